@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs whatever is missing, builds, and then plays or tests.
+#
+#   ./run.sh play   build and start the game
+#   ./run.sh test   build and run every test, then the same under the sanitizers
+#
+# Debian 12. Packages come from Debian only; the script asks for root (sudo)
+# just for installing them.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in
+    play | test) ;;
+    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+build_packages=(cmake make g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins
+                fonts-liberation fonts-dejavu-core)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# build <folder> [cmake options...]
+build() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+    cmake --build "$folder" --parallel 2
+}
+
+if [ "$mode" = play ]; then
+    install_missing "${build_packages[@]}"
+    build build -DBUILD_TESTING=OFF
+    exec build/ui/zembliki
+fi
+
+install_missing "${build_packages[@]}" "${test_packages[@]}"
+build build
+(cd build && ctest --output-on-failure --parallel 2)
+
+# Once more with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+build build-sanitize -DZEMBLIKI_SANITIZE=ON
+(cd build-sanitize && ctest --output-on-failure --parallel 2 --label-exclude no-sanitize)
