@@ -1,0 +1,127 @@
+#include "scene.h"
+
+#include "catalogue.h"
+#include "game.h"
+#include "sceneowner.h"
+#include "statusline.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QSize>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The band under the status text is the background's own flat colour along
+// the bottom of the board, so refilling it wipes the old text without showing
+// as a box.
+const QColor BandColour(115, 170, 55);
+constexpr int StatusLeft = 10;
+constexpr int StatusRaise = 25;  // text top, counted up from the board's bottom
+constexpr int BandWidth = 700;
+constexpr int BandHeight = 23;
+
+// 16 points on the 96 dpi board the game is laid out for.
+constexpr int StatusTextPixels = 21;
+
+QFont StatusFont()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(StatusTextPixels);
+    return font;
+}
+
+// Pictures are scaled, where the screen is denser than the board, by whole
+// pixel replication: no smoothing, so animals keep hard outlines and their
+// keyed-out ground leaves no pale fringe.
+void DrawAnimal(QPainter &painter, const TSquirrel &animal)
+{
+    painter.drawImage(QPoint(animal.FLeft, animal.FTop), animal.GetBitmap().Image());
+}
+
+} // namespace
+
+TScene::TScene(TSceneOwner &owner, const TGame &game)
+    : TScene(owner, game, Catalogue::LoadPicture("BACKGROUND"))
+{
+}
+
+TScene::TScene(TSceneOwner &owner, const TGame &game, TPicture background)
+    : FOwner(owner)
+    , FGame(game)
+    , FBoardRect{0, 0, owner.ClientSize().width(), owner.ClientSize().height()}
+    , FBackground(std::move(background))
+{
+}
+
+TScene::~TScene()
+{
+    if (FBufferReady)
+        ReleaseBackBuffer();
+}
+
+void TScene::BuildBackBuffer()
+{
+    if (FBufferReady)
+        ReleaseBackBuffer();
+
+    const double ratio = FOwner.DevicePixelRatio();
+    const QSize client = FOwner.ClientSize();
+    const QSize device(int(std::lround(client.width() * ratio)), int(std::lround(client.height() * ratio)));
+    FBuffer = QImage(device, QImage::Format_RGB32);
+    FBuffer.setDevicePixelRatio(ratio);
+    FBufferReady = true;
+    RenderScene();
+}
+
+void TScene::RenderScene()
+{
+    if (!FBufferReady)
+        return;
+    {
+        QPainter painter(&FBuffer);
+        painter.drawImage(QRect(QPoint(0, 0), FOwner.ClientSize()), FBackground.Image());
+        for (const auto &animal : FGame.Squirrels())
+            DrawAnimal(painter, *animal);
+    }
+    PresentScene();
+}
+
+void TScene::PresentScene()
+{
+    if (!FBufferReady)
+        return;
+    DrawStatusLine();
+    FOwner.Present();
+}
+
+void TScene::DrawSquirrel(const TSquirrel *animal)
+{
+    if (!FBufferReady || !animal)
+        return;
+    QPainter painter(&FBuffer);
+    DrawAnimal(painter, *animal);
+}
+
+void TScene::DrawStatusLine()
+{
+    const int x = StatusLeft;
+    const int y = (FBoardRect.Bottom - FBoardRect.Top) - StatusRaise;
+
+    QPainter painter(&FBuffer);
+    painter.fillRect(QRect(x, y, BandWidth, BandHeight), BandColour);
+    painter.setFont(StatusFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(x, y, FBoardRect.Right - x, FBoardRect.Bottom - y),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     StatusText(FGame));
+}
+
+void TScene::ReleaseBackBuffer()
+{
+    FBufferReady = false;
+    FBuffer = QImage();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "picture.h"
+#include "squirrel.h"
+
+#include <QImage>
+
+class TGame;
+class TSceneOwner;
+
+// Everything the board shows, drawn into a back buffer of the board's size and
+// copied whole to the window, so the window never shows a half-drawn scene.
+//
+// The buffer keeps what was last drawn: a tick usually only refreshes the
+// status band, a new animal is painted over what is there, and only a removed
+// animal or a new game redraws everything. Requests made while there is no
+// buffer do nothing.
+class TScene
+{
+public:
+    // The board rectangle is the owner's client area now. The background is
+    // the built-in forest floor unless one is handed in.
+    TScene(TSceneOwner &owner, const TGame &game);
+    TScene(TSceneOwner &owner, const TGame &game, TPicture background);
+    ~TScene();
+
+    TScene(const TScene &) = delete;
+    TScene &operator=(const TScene &) = delete;
+
+    // Replaces any buffer by a new one of the owner's current size and
+    // density, then draws the whole scene.
+    void BuildBackBuffer();
+    // Background, every animal oldest first, then PresentScene().
+    void RenderScene();
+    // The status line, then the whole board to the window.
+    void PresentScene();
+    // One new animal over whatever the buffer holds; shows nothing yet.
+    void DrawSquirrel(const TSquirrel *animal);
+    void ReleaseBackBuffer();
+
+    bool BufferReady() const { return FBufferReady; }
+    // What the window copies; device pixels, with the density set.
+    const QImage &Buffer() const { return FBuffer; }
+    const TRect &BoardRect() const { return FBoardRect; }
+
+private:
+    void DrawStatusLine();
+
+    TSceneOwner &FOwner;
+    const TGame &FGame;
+    TRect FBoardRect;
+    TPicture FBackground;
+    QImage FBuffer;
+    bool FBufferReady = false;
+};

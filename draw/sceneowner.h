@@ -1,0 +1,18 @@
+#pragma once
+
+class QSize;
+
+// The window that shows the scene: it tells the board's size and pixel density
+// and copies the whole back buffer to the screen when asked.
+class TSceneOwner
+{
+public:
+    virtual ~TSceneOwner() = default;
+
+    // The board's size in logical pixels, read at the moment of asking.
+    virtual QSize ClientSize() const = 0;
+    // Device pixels per logical pixel of the screen the board is on.
+    virtual double DevicePixelRatio() const = 0;
+    // Show the whole buffer, unscaled (see TScene::Buffer()).
+    virtual void Present() = 0;
+};

@@ -1,0 +1,19 @@
+#include "statusline.h"
+
+#include "game.h"
+
+QString StatusText(const TGame &game)
+{
+    switch (game.State()) {
+    case gsRunning:
+        // Whole seconds, truncated: 29.8 shows as 29 and the last second as 0.
+        return QStringLiteral("Zdobyte punkty: %1      Pozostały czas: %2")
+            .arg(game.Score())
+            .arg(static_cast<int>(game.TimeLeft()));
+    case gsPaused:
+        return QStringLiteral("Gra wstrzymana - naciśnij F3 aby wznowić.");
+    case gsIdle:
+        break;
+    }
+    return QStringLiteral("Naciśnij F2, aby rozpocząć nową grę.");
+}

@@ -1,0 +1,516 @@
+// The main window driven by its actions, keys and mouse, read back through the
+// game and the board.
+
+#include "application.h"
+#include "board.h"
+#include "catalogue.h"
+#include "mainform.h"
+#include "modalhelper.h"
+#include "scene.h"
+#include "scriptedgame.h"
+#include "statusline.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace ScriptedGame;
+
+namespace {
+
+// A shown, active main window, as the player sees it after start.
+struct TWindow
+{
+    TWindow()
+    {
+        form.show();
+        form.activateWindow();
+    }
+
+    QAction *Item(const char *name) const { return form.findChild<QAction *>(QLatin1String(name)); }
+    QTimer *Timer() const { return form.findChild<QTimer *>(QStringLiteral("Timer1")); }
+    TBoard *Board() const { return form.Board(); }
+    const TGame &Game() const { return form.Game(); }
+    void Key(Qt::Key key) { QTest::keyClick(&form, key); }
+    void Click(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(Board(), button, Qt::NoModifier, at);
+    }
+
+    TMainForm form;
+};
+
+QImage CursorImage(const QCursor &cursor)
+{
+    return cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool ShowsCursor(const TBoard *board, const char *name)
+{
+    return CursorImage(board->cursor()) == CursorImage(Catalogue::LoadCursor(name));
+}
+
+// A board pixel where the animal's picture is drawn, not keyed out.
+QPoint OpaquePixel(const TSquirrel &animal)
+{
+    const QImage &picture = animal.GetBitmap().Image();
+    const int y = picture.height() / 2;
+    for (int x = picture.width() / 2; x < picture.width(); ++x)
+        if (qAlpha(picture.pixel(x, y)) == 255)
+            return QPoint(animal.FLeft + x, animal.FTop + y);
+    return QPoint(animal.FLeft, animal.FTop);
+}
+
+// Whether the board shows something other than the forest floor there.
+bool ShowsAnimalAt(const TWindow &window, const QPoint &at)
+{
+    const QImage &background = Catalogue::LoadPicture("BACKGROUND").Image();
+    return window.form.Scene()->Buffer().pixel(at) != background.pixel(at);
+}
+
+// Something that fails while the loop delivers an event to it.
+class TFailingObject : public QObject
+{
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Coś poszło nie tak.");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowIsAFixedBoard();
+    void menuTree_data();
+    void menuTree();
+    void levelGroupStartsOnIntermediate();
+    void functionKeysInEachState();
+    void pauseItemFollowsTheGame();
+    void pressesOutsideARunningGameChangeNothing_data();
+    void pressesOutsideARunningGameChangeNothing();
+    void everyButtonAndDoubleClickCount_data();
+    void everyButtonAndDoubleClickCount();
+    void pressCatchesAnimalAndRedraws();
+    void levelChoice_data();
+    void levelChoice();
+    void tickAddsExpiresAndPresents();
+    void gameOverShowsScoreAndKeepsAnimals();
+    void minimiseAndRestore_data();
+    void minimiseAndRestore();
+    void closingEndsAtOnce_data();
+    void closingEndsAtOnce();
+    void errorInAHandlerIsShownAndTheLoopGoesOn();
+};
+
+void TestMainForm::windowIsAFixedBoard()
+{
+    TWindow window;
+    QCOMPARE(window.form.objectName(), QStringLiteral("MainForm"));
+    QCOMPARE(window.form.windowTitle(), QStringLiteral("Zembliki"));
+    QCOMPARE(window.Board()->size(), QSize(780, 550));
+    QCOMPARE(window.form.minimumSize(), window.form.maximumSize());
+    QVERIFY(!(window.form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!QApplication::windowIcon().isNull());
+
+    QCOMPARE(window.Timer()->interval(), 200);
+    QCOMPARE(window.Timer()->timerType(), Qt::PreciseTimer);
+    QVERIFY(!window.Timer()->isActive());
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
+
+    // The first activation builds the back buffer and shows the invitation.
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QVERIFY(window.form.Scene()->BufferReady());
+    QCOMPARE(StatusText(window.Game()), QStringLiteral("Naciśnij F2, aby rozpocząć nową grę."));
+}
+
+void TestMainForm::menuTree_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("shortcuts");
+    QTest::newRow("Gra1 &Gra") << "Gra1" << QStringList{"Nowa1", "Pauza1", "N1", "Zakocz1"}
+                                << QStringList{"&Nowa gra", "&Wstrzymaj/wznów grę", "", "&Zakończ"}
+                                << QStringList{"F2", "F3", "", ""};
+    QTest::newRow("Poziom1 &Poziom") << "Poziom1" << QStringList{"LatwyPoziom", "SredniPoziom", "EkspertPoziom"}
+                                      << QStringList{"&Początkujący", "Ś&redniozaawansowany", "&Ekspert"}
+                                      << QStringList{"", "", ""};
+    QTest::newRow("Pomoc1 P&omoc") << "Pomoc1" << QStringList{"Zasadygry1", "N2", "Oprogramie1"}
+                                    << QStringList{"&Zasady gry", "", "&O programie..."}
+                                    << QStringList{"F1", "", ""};
+}
+
+void TestMainForm::menuTree()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, shortcuts);
+    TWindow window;
+    const QStringList menus{"Gra1", "Poziom1", "Pomoc1"};
+    const QStringList menuCaptions{"&Gra", "&Poziom", "P&omoc"};
+    const QList<QAction *> bar = window.form.menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    const int index = menus.indexOf(menu);
+    QMenu *popup = bar[index]->menu();
+    QCOMPARE(popup->objectName(), menu);
+    QCOMPARE(bar[index]->text(), menuCaptions[index]);
+
+    const QList<QAction *> actions = popup->actions();
+    QCOMPARE(actions.size(), items.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), items[i]);
+        QCOMPARE(actions[i]->isSeparator(), captions[i].isEmpty());
+        QCOMPARE(actions[i]->text(), captions[i]);
+        QCOMPARE(actions[i]->shortcut(), QKeySequence(shortcuts[i]));
+    }
+}
+
+void TestMainForm::levelGroupStartsOnIntermediate()
+{
+    TWindow window;
+    QVERIFY(window.Item("SredniPoziom")->isChecked());
+    QVERIFY(!window.Item("LatwyPoziom")->isChecked());
+    QVERIFY(!window.Item("EkspertPoziom")->isChecked());
+    QActionGroup *group = window.Item("SredniPoziom")->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    QCOMPARE(group->actions().size(), 3);
+}
+
+// F2 starts a game from any state; F3 toggles a game in progress and does
+// nothing when idle. The clock runs exactly while the game does.
+void TestMainForm::functionKeysInEachState()
+{
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Key(Qt::Key_F3);
+    QCOMPARE(window.Game().State(), gsIdle);
+    QVERIFY(!window.Timer()->isActive());
+
+    window.Key(Qt::Key_F2);
+    QCOMPARE(window.Game().State(), gsRunning);
+    QCOMPARE(QString::fromStdString(window.Game().LevelName()), QStringLiteral("Średniozaawansowany"));
+    QVERIFY(window.Timer()->isActive());
+
+    window.Key(Qt::Key_F3);
+    QCOMPARE(window.Game().State(), gsPaused);
+    QVERIFY(!window.Timer()->isActive());
+    QCOMPARE(StatusText(window.Game()), QStringLiteral("Gra wstrzymana - naciśnij F3 aby wznowić."));
+
+    window.Key(Qt::Key_F2);  // a new game from paused runs at once
+    QCOMPARE(window.Game().State(), gsRunning);
+    QVERIFY(window.Timer()->isActive());
+
+    window.Key(Qt::Key_F3);
+    window.Key(Qt::Key_F3);
+    QCOMPARE(window.Game().State(), gsRunning);
+    QVERIFY(window.Timer()->isActive());
+}
+
+void TestMainForm::pauseItemFollowsTheGame()
+{
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QAction *pause = window.Item("Pauza1");
+    window.form.Gra1Click();
+    QVERIFY(!pause->isEnabled());
+
+    // F3 works right after F2, without the menu being opened in between.
+    window.Key(Qt::Key_F2);
+    QVERIFY(pause->isEnabled());
+    window.Key(Qt::Key_F3);
+    QCOMPARE(window.Game().State(), gsPaused);
+    window.form.Gra1Click();
+    QVERIFY(pause->isEnabled());
+}
+
+// Idle or paused, a press changes nothing, not even the cursor; the release
+// still shows the open hand.
+void TestMainForm::pressesOutsideARunningGameChangeNothing_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("idle") << false;
+    QTest::newRow("paused") << true;
+}
+
+void TestMainForm::pressesOutsideARunningGameChangeNothing()
+{
+    QFETCH(bool, paused);
+    TWindow window;
+    if (paused) {
+        window.form.Nowa1Click();
+        window.form.Pauza1Click();
+    }
+    QTest::mousePress(window.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(window.Game().Score(), 0);
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
+    QTest::mouseRelease(window.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
+    QCOMPARE(window.Game().State(), paused ? gsPaused : gsIdle);
+}
+
+// The button is not looked at, and a double click is two presses.
+void TestMainForm::everyButtonAndDoubleClickCount_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TestMainForm::everyButtonAndDoubleClickCount()
+{
+    QFETCH(int, button);
+    TWindow window;
+    window.form.Nowa1Click();
+    const auto mouseButton = Qt::MouseButton(button);
+    QTest::mousePress(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_FIST"));
+    QTest::mouseRelease(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
+    QCOMPARE(window.Game().Score(), -10);
+
+    // A double click arrives as press, release, double click, release: the
+    // double click is its second press.
+    QTest::mouseClick(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
+    QTest::mouseDClick(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
+    QCOMPARE(window.Game().Score(), -30);
+}
+
+void TestMainForm::pressCatchesAnimalAndRedraws()
+{
+    TScriptedRandom random;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.form.Nowa1Click();
+    Script(random, {300, 200, 1});
+    window.form.Timer1Timer();
+    QCOMPARE(window.Game().Squirrels().size(), size_t(1));
+
+    // The white corner of the picture is still part of the animal.
+    window.Click(QPoint(300, 200));
+    QCOMPARE(window.Game().Score(), 20);
+    QVERIFY(window.Game().Squirrels().empty());
+    const QImage shown = window.form.Scene()->Buffer();
+    const QImage &background = Catalogue::LoadPicture("BACKGROUND").Image();
+    QCOMPARE(shown.pixel(330, 220), background.pixel(330, 220));
+}
+
+// Choosing a level moves the check mark; a game in progress, running or
+// paused, restarts at once at that level, even the same one.
+void TestMainForm::levelChoice_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("levelName");
+    QTest::newRow("idle: only the mark") << int(gsIdle) << "EkspertPoziom" << int(gsIdle) << "";
+    QTest::newRow("running") << int(gsRunning) << "LatwyPoziom" << int(gsRunning) << "Początkujący";
+    QTest::newRow("paused") << int(gsPaused) << "EkspertPoziom" << int(gsRunning) << "Ekspert";
+    QTest::newRow("same level") << int(gsRunning) << "SredniPoziom" << int(gsRunning) << "Średniozaawansowany";
+}
+
+void TestMainForm::levelChoice()
+{
+    QFETCH(int, before);
+    QFETCH(QString, item);
+    QFETCH(int, after);
+    QFETCH(QString, levelName);
+    TWindow window;
+    if (before != gsIdle) {
+        window.form.Nowa1Click();
+        window.Click(QPoint(700, 500));
+        QCOMPARE(window.Game().Score(), -10);
+    }
+    if (before == gsPaused)
+        window.form.Pauza1Click();
+
+    window.Item(item.toLatin1())->trigger();
+    QVERIFY(window.Item(item.toLatin1())->isChecked());
+    QCOMPARE(int(window.Game().State()), after);
+    QCOMPARE(QString::fromStdString(window.Game().LevelName()), levelName);
+    QCOMPARE(window.Timer()->isActive(), after == gsRunning);
+    if (after == gsRunning) {
+        QCOMPARE(window.Game().Score(), 0);
+        QCOMPARE(window.Game().TimeLeft(), 30.0);
+    }
+}
+
+// A tick that brings an animal shows it at once; one whose animal ran out of
+// life redraws the board without it.
+void TestMainForm::tickAddsExpiresAndPresents()
+{
+    TScriptedRandom random;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Item("EkspertPoziom")->trigger();
+    window.form.Nowa1Click();
+
+    Script(random, {300, 200, 0});
+    window.form.Timer1Timer();
+    const QPoint first = OpaquePixel(*window.Game().Squirrels().front());
+    QVERIFY(ShowsAnimalAt(window, first));
+
+    for (int i = 0; i < 14; ++i) {
+        ScriptNoSpawn(random);
+        window.form.Timer1Timer();
+    }
+    QVERIFY(ShowsAnimalAt(window, first));
+
+    // Its 15th tick: gone, and the empty board gets the next one.
+    Script(random, {500, 100, 1});
+    window.form.Timer1Timer();
+    QCOMPARE(window.Game().Score(), -10);
+    QCOMPARE(window.Game().Squirrels().size(), size_t(1));
+    QVERIFY(!ShowsAnimalAt(window, first));
+    QVERIFY(ShowsAnimalAt(window, OpaquePixel(*window.Game().Squirrels().front())));
+    QCOMPARE(StatusText(window.Game()), QStringLiteral("Zdobyte punkty: -10      Pozostały czas: 26"));
+    QCOMPARE(random.Left(), 0);
+}
+
+// The last tick stops the clock and shows the score and level in a plain box;
+// the animals stay on the board behind it and after it.
+void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
+{
+    // Every draw is 1: one runner at (6, 6) at a time, which escapes every 20
+    // ticks, seven times in a game.
+    GameRandom::Replace([] { return 1; });
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.form.Nowa1Click();
+    for (int i = 0; i < 3; ++i)
+        window.Click(QPoint(700, 500));
+
+    QString text, title;
+    int buttons = 0;
+    bool plain = false, animalsShown = false;
+    OnNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        buttons = box->buttons().size();
+        plain = box->icon() == QMessageBox::NoIcon && box->button(QMessageBox::Ok);
+        animalsShown = ShowsAnimalAt(window, OpaquePixel(*window.Game().Squirrels().front()));
+        QVERIFY(!window.Timer()->isActive());
+        box->button(QMessageBox::Ok)->click();
+    });
+    for (int tick = 1; tick <= 151; ++tick)
+        window.form.Timer1Timer();
+    GameRandom::Replace({});
+
+    QCOMPARE(text, QStringLiteral("Koniec gry!\n\nZdobyte punkty: -100\nPoziom: Średniozaawansowany"));
+    QCOMPARE(title, QStringLiteral("Zembliki"));
+    QCOMPARE(buttons, 1);
+    QVERIFY(plain);
+    QVERIFY(animalsShown);
+    QCOMPARE(window.Game().State(), gsIdle);
+    QVERIFY(!window.Timer()->isActive());
+    QCOMPARE(window.Game().Squirrels().size(), size_t(1));
+    QVERIFY(ShowsAnimalAt(window, OpaquePixel(*window.Game().Squirrels().front())));
+}
+
+// Minimising pauses a running game and restoring resumes it; a game the
+// player paused, or an idle one, is left as it is.
+void TestMainForm::minimiseAndRestore_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("minimised");
+    QTest::addColumn<int>("restored");
+    QTest::newRow("running") << int(gsRunning) << int(gsPaused) << int(gsRunning);
+    QTest::newRow("paused by the player") << int(gsPaused) << int(gsPaused) << int(gsPaused);
+    QTest::newRow("idle") << int(gsIdle) << int(gsIdle) << int(gsIdle);
+}
+
+void TestMainForm::minimiseAndRestore()
+{
+    QFETCH(int, before);
+    QFETCH(int, minimised);
+    QFETCH(int, restored);
+    TWindow window;
+    if (before != gsIdle)
+        window.form.Nowa1Click();
+    if (before == gsPaused)
+        window.form.Pauza1Click();
+
+    window.form.showMinimized();
+    QTRY_VERIFY(window.form.isMinimized());
+    QCOMPARE(int(window.Game().State()), minimised);
+    QCOMPARE(window.Timer()->isActive(), minimised == gsRunning);
+
+    window.form.showNormal();
+    QTRY_VERIFY(!window.form.isMinimized());
+    QCOMPARE(int(window.Game().State()), restored);
+    QCOMPARE(window.Timer()->isActive(), restored == gsRunning);
+}
+
+void TestMainForm::closingEndsAtOnce_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("close button") << false;
+    QTest::newRow("Zakończ") << true;
+}
+
+// No question asked, also in the middle of a game.
+void TestMainForm::closingEndsAtOnce()
+{
+    QFETCH(bool, byMenu);
+    TWindow window;
+    window.form.Nowa1Click();
+    if (byMenu)
+        window.Item("Zakocz1")->trigger();
+    else
+        QVERIFY(window.form.close());
+    QVERIFY(!window.form.isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()
+{
+    TFailingObject failing;
+    QString title, text;
+    bool critical = false;
+    OnNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        critical = box->icon() == QMessageBox::Critical;
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+    QTRY_COMPARE(text, QStringLiteral("Coś poszło nie tak."));
+    QCOMPARE(title, QStringLiteral("Zembliki"));
+    QVERIFY(critical);
+
+    // The loop still delivers events.
+    bool later = false;
+    QTimer::singleShot(0, [&later] { later = true; });
+    QTRY_VERIFY(later);
+}
+
+int main(int argc, char *argv[])
+{
+    TGameApplication application(argc, argv);
+    TestMainForm test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainform.moc"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game.h"
+
+#include <QCursor>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTimer;
+class TBoard;
+class TScene;
+
+// The main window: the board, the menu and the game clock. Each event becomes
+// one game call followed by one drawing request.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TMainForm();
+    ~TMainForm() override;
+
+    const TGame &Game() const { return FGame; }
+    TBoard *Board() const { return FBoard; }
+    const TScene *Scene() const { return FScene.get(); }
+
+public slots:
+    void Gra1Click();
+    void Nowa1Click();
+    void Pauza1Click();
+    void Zakocz1Click();
+    void LatwyPoziomClick();
+    void SredniPoziomClick();
+    void EkspertPoziomClick();
+    void Zasadygry1Click();
+    void Oprogramie1Click();
+    void Timer1Timer();
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormMouseDown(const QPoint &at);
+    void FormMouseUp();
+    void FormDestroy();
+
+    void CreateMenu();
+    void ChooseLevel(QAction *item);
+    TGameLevel CheckedLevel() const;
+    void MinimisedChanged(bool minimised);
+    void ShowGameOver();
+    void PauseBeforeModalWindow();
+
+    TGame FGame;
+    std::unique_ptr<TScene> FScene;
+    TBoard *FBoard;
+    QTimer *Timer1;
+
+    QMenu *Gra1 = nullptr;
+    QAction *Nowa1 = nullptr;
+    QAction *Pauza1 = nullptr;
+    QAction *Zakocz1 = nullptr;
+    QAction *LatwyPoziom = nullptr;
+    QAction *SredniPoziom = nullptr;
+    QAction *EkspertPoziom = nullptr;
+    QAction *Zasadygry1 = nullptr;
+    QAction *Oprogramie1 = nullptr;
+
+    QCursor FHandOpen;
+    QCursor FHandClosed;
+    // Set when minimising paused a running game, so that restoring resumes it
+    // and nothing else: a game the player paused stays paused.
+    bool FPausedByMinimise = false;
+};
