@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -114,6 +115,8 @@ private slots:
     void minimiseAndRestore();
     void closingEndsAtOnce_data();
     void closingEndsAtOnce();
+    void helpWindowsPauseAndNeverResume_data();
+    void helpWindowsPauseAndNeverResume();
     void errorInAHandlerIsShownAndTheLoopGoesOn();
 };
 
@@ -479,6 +482,62 @@ void TestMainForm::closingEndsAtOnce()
         QVERIFY(window.form.close());
     QVERIFY(!window.form.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The rules and About windows pause a running game first and never resume
+// it; while one is open the function keys reach no command.
+void TestMainForm::helpWindowsPauseAndNeverResume_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    for (const auto &[item, caption] : {std::pair{"Zasadygry1", "Zasady gry"}, {"Oprogramie1", "O programie"}}) {
+        QTest::addRow("%s, running", item) << item << caption << int(gsRunning) << int(gsPaused);
+        QTest::addRow("%s, paused", item) << item << caption << int(gsPaused) << int(gsPaused);
+        QTest::addRow("%s, idle", item) << item << caption << int(gsIdle) << int(gsIdle);
+    }
+}
+
+void TestMainForm::helpWindowsPauseAndNeverResume()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    if (before != gsIdle)
+        window.form.Nowa1Click();
+    if (before == gsPaused)
+        window.form.Pauza1Click();
+
+    QString shownCaption;
+    int stateWhileOpen = -1;
+    bool timerWhileOpen = true;
+    OnNextModal([&](QWidget *modal) {
+        shownCaption = modal->windowTitle();
+        stateWhileOpen = window.Game().State();
+        timerWhileOpen = window.Timer()->isActive();
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
+            QTest::keyClick(modal, key);
+            QTest::keyClick(&window.form, key);
+        }
+        QCOMPARE(int(window.Game().State()), stateWhileOpen);
+        QCOMPARE(QApplication::activeModalWidget(), modal);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    window.Item(item.toLatin1())->trigger();
+
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(stateWhileOpen, after);
+    QVERIFY(!timerWhileOpen);
+    QCOMPARE(int(window.Game().State()), after);
+    QVERIFY(!window.Timer()->isActive());
+    QVERIFY(!QApplication::activeModalWidget());
+    // Nothing of the window is left behind.
+    for (QWidget *topLevel : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QDialog *>(topLevel));
 }
 
 void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()

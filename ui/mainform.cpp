@@ -1,8 +1,10 @@
 #include "mainform.h"
 
+#include "about.h"
 #include "board.h"
 #include "catalogue.h"
 #include "errorbox.h"
+#include "help.h"
 #include "scene.h"
 
 #include <QActionGroup>
@@ -277,14 +279,21 @@ void TMainForm::PauseBeforeModalWindow()
         Pauza1Click();
 }
 
+// The rules and About windows are made afresh for each opening and gone when
+// the command ends, also when an error passes through. The game they paused
+// stays paused until the player resumes it.
 void TMainForm::Zasadygry1Click()
 {
     PauseBeforeModalWindow();
+    const auto form = std::make_unique<THelpForm>();
+    form->exec();
 }
 
 void TMainForm::Oprogramie1Click()
 {
     PauseBeforeModalWindow();
+    const auto box = std::make_unique<TAboutBox>();
+    box->exec();
 }
 
 void TMainForm::Timer1Timer()

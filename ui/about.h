@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The About window: the program's animal, name, version, copyright and web
+// address. A click on the address opens it in the browser and leaves the
+// window open. Escape does nothing; OK, Enter and the close button end it.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 234;
+    static constexpr int ClientHeight = 181;
+
+    explicit TAboutBox(QWidget *parent = nullptr);
+
+public slots:
+    void OKButtonClick();
+    void CommentsClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QFrame *Panel1;
+    QLabel *ProgramIcon;
+    QLabel *ProductName;
+    QLabel *Version;
+    QLabel *Copyright;
+    QLabel *Comments;
+    QPushButton *OKButton;
+};

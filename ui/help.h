@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QFrame;
+class QPushButton;
+class QTextEdit;
+
+// The rules window: the rules in a read-only box and an OK button. It has no
+// cancel button, so Escape does nothing; only OK, Enter and the title-bar close
+// button end it.
+class THelpForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 440;
+    static constexpr int ClientHeight = 351;
+
+    explicit THelpForm(QWidget *parent = nullptr);
+
+    // The rules exactly as the box shows them, one paragraph per line.
+    static QStringList RulesLines();
+
+public slots:
+    void OKButtonClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QFrame *Panel1;
+    QPushButton *OKButton;
+    QFrame *Panel2;
+    QTextEdit *RichEdit1;
+};
