@@ -5,7 +5,6 @@
 #include "sceneowner.h"
 #include "statusline.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QSize>
 
@@ -22,17 +21,6 @@ constexpr int StatusLeft = 10;
 constexpr int StatusRaise = 25;  // text top, counted up from the board's bottom
 constexpr int BandWidth = 700;
 constexpr int BandHeight = 23;
-
-// 16 points on the 96 dpi board the game is laid out for.
-constexpr int StatusTextPixels = 21;
-
-QFont StatusFont()
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(StatusTextPixels);
-    return font;
-}
 
 // Pictures are scaled, where the screen is denser than the board, by whole
 // pixel replication: no smoothing, so animals keep hard outlines and their

@@ -2,6 +2,20 @@
 
 #include "game.h"
 
+namespace {
+
+constexpr int StatusTextPixels = 21;
+
+} // namespace
+
+QFont StatusFont()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(StatusTextPixels);
+    return font;
+}
+
 QString StatusText(const TGame &game)
 {
     switch (game.State()) {
