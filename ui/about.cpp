@@ -5,14 +5,10 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
@@ -34,12 +30,10 @@ QLabel *NewLabel(const QString &name, const QString &text, QWidget *parent, int 
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TOkDialog(ClientWidth, ClientHeight, parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("O programie"));
-    setFixedSize(ClientWidth, ClientHeight);
     // The layout was measured for an 11-pixel sans-serif of Arial's width; the
     // desktop's usual DejaVu Sans is too wide for the copyright line to fit the
     // panel. fontconfig maps Arial to Liberation Sans, which the game installs.
@@ -103,12 +97,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     Comments->installEventFilter(this);
 
     OKButton->setFocus();
-
-    // The frame's size is not known before the window manager has it, so the
-    // client area is what gets centred. Placing the window also keeps QDialog
-    // from moving it over its parent.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 void TAboutBox::OKButtonClick()
@@ -123,16 +111,6 @@ void TAboutBox::CommentsClick()
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(WebAddress)));
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event)
-{
-    // Without a cancel button Escape means nothing here. reject() itself is
-    // left alone: the title-bar close button goes through it.
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
 {

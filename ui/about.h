@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "okdialog.h"
 
 class QFrame;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 // The About window: the program's animal, name, version, copyright and web
 // address. A click on the address opens it in the browser and leaves the
 // window open. Escape does nothing; OK, Enter and the close button end it.
-class TAboutBox : public QDialog
+class TAboutBox : public TOkDialog
 {
     Q_OBJECT
 
@@ -24,7 +24,6 @@ public slots:
     void CommentsClick();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

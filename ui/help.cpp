@@ -1,11 +1,8 @@
 #include "help.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 
 #include <iterator>
@@ -42,12 +39,10 @@ bool IsEnterKey(const QKeyEvent *event)
 } // namespace
 
 THelpForm::THelpForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TOkDialog(ClientWidth, ClientHeight, parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Zasady gry"));
-    setFixedSize(ClientWidth, ClientHeight);
 
     // The button panel is built first so that OK leads the tab order and takes
     // the focus when the window opens.
@@ -103,12 +98,6 @@ THelpForm::THelpForm(QWidget *parent)
 
     setTabOrder(OKButton, RichEdit1);
     OKButton->setFocus();
-
-    // The frame's size is not known before the window manager has it, so the
-    // client area is what gets centred. Placing the window also keeps QDialog
-    // from moving it over its parent.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 QStringList THelpForm::RulesLines()
@@ -124,16 +113,6 @@ void THelpForm::OKButtonClick()
     accept();
 }
 
-void THelpForm::keyPressEvent(QKeyEvent *event)
-{
-    // Without a cancel button Escape means nothing here. reject() itself is
-    // left alone: the title-bar close button goes through it.
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 bool THelpForm::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "okdialog.h"
 #include <QStringList>
 
 class QFrame;
@@ -10,7 +10,7 @@ class QTextEdit;
 // The rules window: the rules in a read-only box and an OK button. It has no
 // cancel button, so Escape does nothing; only OK, Enter and the title-bar close
 // button end it.
-class THelpForm : public QDialog
+class THelpForm : public TOkDialog
 {
     Q_OBJECT
 
@@ -27,7 +27,6 @@ public slots:
     void OKButtonClick();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

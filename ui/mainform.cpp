@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "errorbox.h"
 #include "help.h"
+#include "placement.h"
 #include "scene.h"
 
 #include <QActionGroup>
@@ -12,8 +13,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -68,7 +67,7 @@ TMainForm::TMainForm()
     }
 
     adjustSize();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    CentreOnScreen(this);
 }
 
 TMainForm::~TMainForm()
