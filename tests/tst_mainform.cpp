@@ -1,9 +1,9 @@
 // The main window driven by its actions, keys and mouse, read back through the
 // game and the board.
 
-#include "application.h"
 #include "board.h"
 #include "catalogue.h"
+#include "gametestmain.h"
 #include "mainform.h"
 #include "modalhelper.h"
 #include "scene.h"
@@ -564,12 +564,6 @@ void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()
     QTRY_VERIFY(later);
 }
 
-int main(int argc, char *argv[])
-{
-    TGameApplication application(argc, argv);
-    TestMainForm test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZEMBLIKI_TEST_MAIN(TestMainForm)
 
 #include "tst_mainform.moc"

@@ -1,0 +1,244 @@
+// An input storm: tens of thousands of random events thrown at the real main
+// window, with the game's invariants checked after every one of them.
+
+#include "board.h"
+#include "catalogue.h"
+#include "gametestmain.h"
+#include "mainform.h"
+#include "scene.h"
+#include "sceneowner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Events = 20000;
+constexpr int WarmUp = 2000;
+const QRect BandRect(10, 525, 700, 23);
+
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Closes every dialog the moment it shows, the way a player would: OK,
+// Enter, or the title bar's close button.
+class TDialogCloser : public QObject
+{
+public:
+    explicit TDialogCloser(std::mt19937 &engine)
+        : FEngine(engine)
+    {
+    }
+    int Closed = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *dialog = qobject_cast<QDialog *>(watched)) {
+                const int way = int(FEngine() % 3);
+                QTimer::singleShot(0, dialog, [dialog, way] {
+                    if (way == 0)
+                        dialog->close();
+                    else if (way == 1)
+                        QTest::keyClick(dialog, Qt::Key_Return);
+                    else
+                        dialog->accept();
+                });
+                ++Closed;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::mt19937 &FEngine;
+};
+
+// The status line as it must look for the game's state, drawn by a scene of
+// its own over the same game.
+class TReferenceOwner : public TSceneOwner
+{
+public:
+    QSize ClientSize() const override { return {TBoard::ClientWidth, TBoard::ClientHeight}; }
+    double DevicePixelRatio() const override { return 1.0; }
+    void Present() override {}
+};
+
+} // namespace
+
+class TestStorm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void invariantsHoldThroughAStorm();
+};
+
+void TestStorm::invariantsHoldThroughAStorm()
+{
+    std::mt19937 engine(1215);
+    auto uniform = [&engine](int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); };
+    TDialogCloser closer(engine);
+    qApp->installEventFilter(&closer);
+
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TBoard *board = form.Board();
+    QTimer *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+    const QList<QAction *> levels{form.findChild<QAction *>(QStringLiteral("LatwyPoziom")),
+                                  form.findChild<QAction *>(QStringLiteral("SredniPoziom")),
+                                  form.findChild<QAction *>(QStringLiteral("EkspertPoziom"))};
+    const QList<QAction *> helpItems{form.findChild<QAction *>(QStringLiteral("Zasadygry1")),
+                                     form.findChild<QAction *>(QStringLiteral("Oprogramie1"))};
+    const TGame &game = form.Game();
+    TReferenceOwner referenceOwner;
+    TScene reference(referenceOwner, game);
+    reference.BuildBackBuffer();
+
+    int catches = 0, misses = 0, escapes = 0;
+    long residentAfterWarmUp = 0;
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
+    const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space};
+
+    for (int event = 0; event < Events; ++event) {
+        // Addresses only tell animals apart: a caught one is gone.
+        std::vector<const TSquirrel *> before;
+        std::vector<QRect> areas;  // each animal's area, both edges included
+        for (const auto &animal : game.Squirrels()) {
+            before.push_back(animal.get());
+            areas.push_back(QRect(QPoint(animal->FLeft, animal->FTop),
+                                  QPoint(animal->FLeft + animal->FWidth, animal->FTop + animal->FHeight)));
+        }
+        const TGameState stateBefore = game.State();
+        const double timeBefore = game.TimeLeft();
+        std::optional<QPoint> pressedAt;  // a press that reached the board
+
+        const int roll = uniform(0, 999);
+        if (roll < 380) {
+            form.Timer1Timer();
+        } else if (roll < 700) {
+            // Mostly at an animal, edges and the column beyond included.
+            QPoint at(uniform(0, TBoard::ClientWidth - 1), uniform(0, TBoard::ClientHeight - 1));
+            if (!areas.empty() && roll < 560) {
+                const QRect &target = areas[size_t(uniform(0, int(areas.size()) - 1))];
+                at = QPoint(std::min(uniform(target.left() - 1, target.right() + 1), TBoard::ClientWidth - 1),
+                            uniform(target.top() - 1, target.bottom() + 1));
+            }
+            const Qt::MouseButton button = buttons[uniform(0, 3)];
+            if (roll % 5 == 0) {
+                QTest::mouseDClick(board, button, Qt::NoModifier, at);
+            } else {
+                QTest::mousePress(board, button, Qt::NoModifier, at);
+                if (roll % 3)
+                    QTest::mouseRelease(board, button, Qt::NoModifier, at);
+            }
+            pressedAt = at;
+        } else if (roll < 740) {
+            QTest::mouseRelease(board, buttons[uniform(0, 3)], Qt::NoModifier,
+                                QPoint(uniform(-50, 900), uniform(-50, 700)));
+        } else if (roll < 760) {
+            // Beside the board: the menu bar. An open menu is closed again.
+            QMenuBar *bar = form.menuBar();
+            QTest::mouseClick(bar, buttons[uniform(0, 3)], Qt::NoModifier,
+                              QPoint(uniform(0, bar->width() - 1), uniform(0, bar->height() - 1)));
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        } else if (roll < 900) {
+            QTest::keyClick(&form, keys[uniform(0, 5)]);
+        } else if (roll < 950) {
+            levels[uniform(0, 2)]->trigger();
+        } else if (roll < 975) {
+            form.showMinimized();
+            QCoreApplication::processEvents();
+            form.showNormal();
+            QCoreApplication::processEvents();
+        } else {
+            helpItems[uniform(0, 1)]->trigger();
+        }
+
+        // A new game starts the count afresh: the clock went back up, or the
+        // game stands exactly as a new one does.
+        const auto &after = game.Squirrels();
+        const bool freshGame = game.State() == gsRunning && game.TimeLeft() == 30.0 && after.empty() && game.Score() == 0;
+        const bool newGame = game.TimeLeft() > timeBefore || freshGame;
+        if (newGame) {
+            catches = misses = escapes = 0;
+        } else {
+            // The animals that left, and those that came, in order.
+            std::vector<const TSquirrel *> stayed;
+            for (const auto &animal : after)
+                if (std::find(before.begin(), before.end(), animal.get()) != before.end())
+                    stayed.push_back(animal.get());
+            std::vector<const TSquirrel *> kept;
+            std::copy_if(before.begin(), before.end(), std::back_inserter(kept), [&](const TSquirrel *animal) {
+                return std::find(stayed.begin(), stayed.end(), animal) != stayed.end();
+            });
+            QVERIFY2(stayed == kept, "the animals changed their order");
+            for (size_t i = 0; i < stayed.size(); ++i)
+                QCOMPARE(after[i].get(), stayed[i]);
+            int left = int(before.size() - stayed.size());
+
+            if (pressedAt && stateBefore == gsRunning) {
+                const auto oldest = std::find_if(areas.begin(), areas.end(),
+                                                 [&](const QRect &area) { return area.contains(*pressedAt); });
+                if (oldest != areas.end()) {
+                    const TSquirrel *caught = before[size_t(oldest - areas.begin())];
+                    QVERIFY2(std::find(stayed.begin(), stayed.end(), caught) == stayed.end(),
+                             "a press missed the oldest animal under it");
+                    ++catches;
+                    --left;
+                } else {
+                    ++misses;
+                }
+            }
+            QVERIFY(left >= 0);
+            escapes += left;
+        }
+        QCOMPARE(game.Score(), 20 * catches - 10 * misses - 10 * escapes);
+
+        // The clock runs exactly while the game does, and the status line says so.
+        QCOMPARE(timer->isActive(), game.State() == gsRunning);
+        QVERIFY(!QApplication::activeModalWidget());
+        if (form.Scene()->BufferReady() && !form.isMinimized()) {
+            reference.PresentScene();
+            QCOMPARE(form.Scene()->Buffer().copy(BandRect), reference.Buffer().copy(BandRect));
+        }
+
+        if (event == WarmUp)
+            residentAfterWarmUp = ResidentKiB();
+    }
+    qApp->removeEventFilter(&closer);
+
+    const long growth = ResidentKiB() - residentAfterWarmUp;
+    qInfo("%d events, %d dialogs closed, resident memory grew by %ld KiB after warm-up", Events, closer.Closed,
+          growth);
+    QVERIFY(closer.Closed > 100);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer holds freed memory back on purpose; growth means nothing there.
+#else
+    QVERIFY2(growth < 1024, "resident memory grew by a mebibyte or more");
+#endif
+}
+
+ZEMBLIKI_TEST_MAIN(TestStorm)
+#include "tst_storm.moc"
