@@ -101,6 +101,11 @@ void TScene::DrawStatusLine()
 
     QPainter painter(&FBuffer);
     painter.fillRect(QRect(x, y, BandWidth, BandHeight), BandColour);
+    // The text's descenders reach a row or two below the band, where only the
+    // background is ever drawn; drawing it back there keeps the tails of an
+    // earlier text from lingering under the new one.
+    const QRect belowBand(x, y + BandHeight, BandWidth, FBoardRect.Bottom - (y + BandHeight));
+    painter.drawImage(belowBand, FBackground.Image(), belowBand);
     painter.setFont(StatusFont());
     painter.setPen(Qt::black);
     painter.drawText(QRect(x, y, FBoardRect.Right - x, FBoardRect.Bottom - y),

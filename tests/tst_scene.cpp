@@ -192,7 +192,8 @@ void TestScene::bandIsRefilledAndNothingElse()
     QVERIFY(InkPixels(buffer, QRect(10, 525, 30, 23)) > 20);
 }
 
-// The band is filled again before every text.
+// The band is filled again before every text, and nothing of the earlier
+// text's descenders stays below it either.
 void TestScene::shorterTextLeavesNothingOfTheLonger()
 {
     TBoardScene longer(MarkerBackground());
@@ -208,8 +209,9 @@ void TestScene::shorterTextLeavesNothingOfTheLonger()
     shorter.game.TogglePause();
     shorter.scene.BuildBackBuffer();
 
-    const QImage a = Plain(longer.scene.Buffer()).copy(BandRect);
-    const QImage b = Plain(shorter.scene.Buffer()).copy(BandRect);
+    const QRect bandAndBelow(BandRect.left(), BandRect.top(), BandRect.width(), BoardHeight - BandRect.top());
+    const QImage a = Plain(longer.scene.Buffer()).copy(bandAndBelow);
+    const QImage b = Plain(shorter.scene.Buffer()).copy(bandAndBelow);
     QCOMPARE(a, b);
 }
 
