@@ -17,7 +17,7 @@ esac
 
 build_packages=(cmake make g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins
                 fonts-liberation fonts-dejavu-core)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -12,6 +12,9 @@ TGameApplication::TGameApplication(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Zembliki"));
     setApplicationVersion(QStringLiteral("1.0.0"));
+    // The desktop entry's id (data/CMakeLists.txt): how task bars and Wayland
+    // compositors find the game's name and icon for its windows.
+    setDesktopFileName(QStringLiteral(ZEMBLIKI_APP_ID));
     setWindowIcon(Catalogue::LoadIcon());
 }
 

@@ -6,17 +6,58 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The board pixel under the pointer. On a dense screen a logical position can
-// fall between whole pixels; the pixel the player sees there is the one it
-// lies in, so round down, never to the nearest.
-QPoint BoardPixel(const QMouseEvent *event)
+// Leeway for floating-point sums that should land on whole device pixels.
+constexpr double Slack = 1e-6;
+
+// Where the board's picture starts, in device pixels of the window. The
+// picture is copied whole pixel for whole pixel, but at a fractional pixel
+// ratio the board's corner can fall inside a device pixel (a menu bar of 19
+// logical pixels is 28.5 device pixels high at 1.5). Left to itself the copy
+// is rounded to the nearest device pixel, half a pixel down, and a pointer on
+// the last device row of every other board row would already press the next
+// board row. So the copy starts at the device pixel the corner lies in, and
+// presses are counted from there too; rounding down keeps every whole
+// logical position, an animal's corner say, on the board pixel it names.
+QPointF PictureOrigin(const QPointF &corner)
 {
-    const QPointF at = event->position();
-    return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    return QPointF(std::floor(corner.x() + Slack), std::floor(corner.y() + Slack));
+}
+
+// Where the pointer is, in logical pixels of the window, to a fraction of a
+// pixel: on a dense screen a logical pixel is more than one device pixel.
+// Qt 6.4 hands the board the pointer's position rounded to whole logical
+// pixels, which would press the next board pixel from the last device pixel
+// of one; the position in the window keeps the fraction. An event sent to
+// the board alone carries its board position there instead, far from the
+// rounded one.
+QPointF PointerInWindow(const QWidget *board, const QMouseEvent *event)
+{
+    const QPointF rounded = board->mapTo(board->window(), event->position());
+    const QPointF exact = event->scenePosition();
+    const bool fromWindow =
+        std::abs(exact.x() - rounded.x()) <= 0.5 + Slack && std::abs(exact.y() - rounded.y()) <= 0.5 + Slack;
+    return fromWindow ? exact : rounded;
+}
+
+// The board pixel that the picture shows under the pointer. A position
+// between whole pixels counts as the board pixel it lies in: rounded down,
+// never to the nearest.
+QPoint BoardPixel(const QWidget *board, const QMouseEvent *event)
+{
+    const double ratio = board->devicePixelRatioF();
+    const QPointF corner = board->mapTo(board->window(), QPointF(0, 0)) * ratio;
+    const QPointF device = PointerInWindow(board, event) * ratio - PictureOrigin(corner);
+    const int x = int(std::floor(device.x() / ratio + Slack));
+    const int y = int(std::floor(device.y() / ratio + Slack));
+    // A press can come from a device pixel just outside the picture: the far
+    // row and column, which repeat its last ones, and the pixels that Qt gives
+    // the board by the rounded position. Each counts as the nearest board pixel.
+    return QPoint(std::clamp(x, 0, board->width() - 1), std::clamp(y, 0, board->height() - 1));
 }
 
 } // namespace
@@ -53,20 +94,32 @@ void TBoard::Present()
 void TBoard::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (FScene && FScene->BufferReady())
-        painter.drawImage(QPoint(0, 0), FScene->Buffer());
-    else
+    if (!FScene || !FScene->BufferReady()) {
         painter.fillRect(event->rect(), palette().window());
+        return;
+    }
+    // Copied whole pixel for whole pixel, from the device pixel the board
+    // starts in. When that is not the board's exact corner, the board reaches
+    // one device pixel past the buffer at the far edges: a copy one pixel
+    // further on fills them with the last row and column.
+    const double ratio = devicePixelRatioF();
+    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+    const QPointF at = (PictureOrigin(corner) - corner) / ratio;
+    if (at != QPointF(0, 0)) {
+        const QPointF further(at.x() < 0 ? 1 : 0, at.y() < 0 ? 1 : 0);
+        painter.drawImage(at + further / ratio, FScene->Buffer());
+    }
+    painter.drawImage(at, FScene->Buffer());
 }
 
 void TBoard::mousePressEvent(QMouseEvent *event)
 {
-    emit Pressed(BoardPixel(event));
+    emit Pressed(BoardPixel(this, event));
 }
 
 void TBoard::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    emit Pressed(BoardPixel(event));
+    emit Pressed(BoardPixel(this, event));
 }
 
 void TBoard::mouseReleaseEvent(QMouseEvent *)

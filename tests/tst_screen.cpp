@@ -1,0 +1,363 @@
+// The main window as the desktop shows it: the desktop entry it names, and its
+// board on a screen of 1, 1.5 or 2 device pixels to the logical pixel. CTest
+// runs this program once per ratio (QT_SCALE_FACTOR), each run in a folder of
+// its own, where it leaves the board as shown in board.png.
+//
+// What the window shows is read from a grab of the whole window, in device
+// pixels; which board pixel a device pixel belongs to is found by pressing
+// there the way the platform reports a real pointer on it.
+
+#include "board.h"
+#include "catalogue.h"
+#include "gametestmain.h"
+#include "mainform.h"
+#include "scene.h"
+#include "scriptedgame.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+using namespace ScriptedGame;
+
+namespace {
+
+const QRgb Band = qRgb(115, 170, 55);
+const QRgb Marker = qRgb(255, 0, 255);  // a colour no drawing uses
+const QRgb Outline = qRgb(38, 20, 8);   // the animals' dark outline
+const QRect BandRect(10, 525, 700, 23);
+
+// A text pixel: the black status font, antialiased against the band, darkens
+// the band in every channel.
+bool IsInk(QRgb pixel)
+{
+    return pixel != Band && qRed(pixel) <= qRed(Band) && qGreen(pixel) <= qGreen(Band)
+        && qBlue(pixel) <= qBlue(Band);
+}
+
+// A shown, active main window whose clock, once a game starts, only moves
+// when the test says so: its real ticks would draw numbers that no test
+// scripted.
+struct TWindow
+{
+    TWindow()
+    {
+        form.show();
+        form.activateWindow();
+    }
+
+    void NewGame()
+    {
+        form.Nowa1Click();
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    }
+    void Spawn(TScriptedRandom &random, const TSpawn &spawn)
+    {
+        Script(random, spawn);
+        form.Timer1Timer();
+    }
+    TBoard *Board() const { return form.Board(); }
+    const TGame &Game() const { return form.Game(); }
+    double Ratio() const { return form.Board()->devicePixelRatioF(); }
+    // The board's top-left corner in the window's device pixels; it may fall
+    // inside a device pixel.
+    QPointF Corner() const { return Board()->mapTo(&form, QPointF(0, 0)) * Ratio(); }
+
+    // The whole window as drawn, one image pixel per device pixel.
+    QImage Shown()
+    {
+        QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1.0);
+        return shown;
+    }
+
+    // A press and release as a real pointer on window device pixel `device`
+    // makes them under Qt 6.4: the window gets the pixel's corner in logical
+    // pixels, the widget under it that position rounded to whole ones.
+    void PointerClick(const QPoint &device)
+    {
+        const QPointF scene = QPointF(device) / Ratio();
+        const QPointF at = QPointF(scene.toPoint()) - Board()->mapTo(&form, QPointF(0, 0));
+        const QPointF global = Board()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, scene, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(Board(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, scene, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(Board(), &release);
+    }
+
+    // The board pixel that a pointer on that device pixel presses.
+    QPoint Reached(const QPoint &device)
+    {
+        QPoint reached(-1, -1);
+        const auto connection =
+            QObject::connect(Board(), &TBoard::Pressed, [&reached](const QPoint &at) { reached = at; });
+        PointerClick(device);
+        QObject::disconnect(connection);
+        return reached;
+    }
+
+    TMainForm form;
+};
+
+// The board pixel each device pixel of the board's part of the window is
+// pressed as. Rows and columns are found apart: a column along one row of
+// device pixels, a row down one column. Presses outside a running game
+// change nothing.
+struct TPressMap
+{
+    explicit TPressMap(TWindow &window)
+    {
+        const QPointF corner = window.Corner();
+        const QSizeF size = QSizeF(window.Board()->size()) * window.Ratio();
+        const QPoint first(int(std::ceil(corner.x())), int(std::ceil(corner.y())));
+        const QPoint end(int(std::ceil(corner.x() + size.width())), int(std::ceil(corner.y() + size.height())));
+        Device = QRect(first, end - QPoint(1, 1));
+        for (int x = Device.left(); x <= Device.right(); ++x)
+            Column.append(window.Reached(QPoint(x, Device.center().y())).x());
+        for (int y = Device.top(); y <= Device.bottom(); ++y)
+            Row.append(window.Reached(QPoint(Device.center().x(), y)).y());
+    }
+
+    QPoint BoardPixel(int x, int y) const { return {Column[x - Device.left()], Row[y - Device.top()]}; }
+
+    QRect Device;  // the window's device pixels a press on the board comes from
+    QList<int> Column;
+    QList<int> Row;
+};
+
+// The board as it must look: the forest floor with the animals drawn over it
+// in order, in board pixels.
+QImage ExpectedBoard(const TGame &game)
+{
+    QImage board = Catalogue::LoadPicture("BACKGROUND").Image().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&board);
+    for (const auto &animal : game.Squirrels())
+        painter.drawImage(QPoint(animal->FLeft, animal->FTop), animal->GetBitmap().Image());
+    return board;
+}
+
+// Every board pixel in order, each one or more device pixels wide.
+bool CoversEveryPixelOnce(const QList<int> &pixels, int count)
+{
+    if (pixels.isEmpty() || pixels.front() != 0 || pixels.back() != count - 1)
+        return false;
+    for (int i = 1; i < pixels.size(); ++i)
+        if (pixels[i] != pixels[i - 1] && pixels[i] != pixels[i - 1] + 1)
+            return false;
+    return true;
+}
+
+QString Where(int x, int y, const QPoint &board)
+{
+    return QString("device pixel %1,%2 (board pixel %3,%4)").arg(x).arg(y).arg(board.x()).arg(board.y());
+}
+
+} // namespace
+
+class TestScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesItsDesktopEntry();
+    void boardKeepsItsLogicalSize();
+    void everyDevicePixelShowsTheBoardPixelPressedThere();
+    void bandCoversExactlyItsRectangle();
+    void statusTextHasTheScreensResolution();
+    void pressLandsOnTheAnimalShown_data();
+    void pressLandsOnTheAnimalShown();
+};
+
+void TestScreen::namesItsDesktopEntry()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZEMBLIKI_APP_ID));
+}
+
+void TestScreen::boardKeepsItsLogicalSize()
+{
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(window.Ratio(), ratio);
+    QCOMPARE(window.Board()->size(), QSize(BoardWidth, BoardHeight));
+
+    const QImage &buffer = window.form.Scene()->Buffer();
+    QCOMPARE(buffer.devicePixelRatio(), ratio);
+    QCOMPARE(buffer.size(), QSize(int(std::lround(BoardWidth * ratio)), int(std::lround(BoardHeight * ratio))));
+
+    const TPressMap map(window);
+    QVERIFY(CoversEveryPixelOnce(map.Column, BoardWidth));
+    QVERIFY(CoversEveryPixelOnce(map.Row, BoardHeight));
+}
+
+// The forest floor and the animals, pixel for pixel: each device pixel has
+// exactly the colour of the board pixel a press there reaches. So pictures
+// are enlarged without smoothing (no blended fringe at an outline) and a
+// press lands on what the player sees, on odd and even board pixels alike.
+void TestScreen::everyDevicePixelShowsTheBoardPixelPressedThere()
+{
+    TScriptedRandom random;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.NewGame();
+    for (const TSpawn &spawn : {TSpawn{61, 81, 0}, TSpawn{300, 60, 1}, TSpawn{521, 261, 2}, TSpawn{180, 331, 3}})
+        window.Spawn(random, spawn);
+    QCOMPARE(window.Game().Squirrels().size(), size_t(4));
+    const QImage shown = window.Shown();
+
+    window.form.Pauza1Click();
+    const TPressMap map(window);
+    QVERIFY(shown.copy(map.Device).save(QDir::current().filePath(QStringLiteral("board.png"))));
+
+    const QImage expected = ExpectedBoard(window.Game());
+    for (int y = map.Device.top(); y <= map.Device.bottom(); ++y) {
+        for (int x = map.Device.left(); x <= map.Device.right(); ++x) {
+            const QPoint board = map.BoardPixel(x, y);
+            if (board.y() < BandRect.top() && shown.pixel(x, y) != expected.pixel(board))
+                QFAIL(qPrintable(Where(x, y, board)));
+        }
+    }
+}
+
+// The band takes exactly its board rectangle, (10, 525)-(710, 548) with the
+// right and bottom edges outside, in device pixels too. The forest floor is
+// the band's own colour along the bottom, so the board shows a scene over a
+// floor of a colour of its own; only the text's descenders reach below.
+void TestScreen::bandCoversExactlyItsRectangle()
+{
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    const TPressMap map(window);
+    QImage floor(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    floor.fill(Marker);
+    TScene scene(*window.Board(), window.Game(), TPicture(std::make_shared<const QImage>(floor)));
+    window.Board()->SetScene(&scene);
+    scene.BuildBackBuffer();
+    const QImage shown = window.Shown();
+    window.Board()->SetScene(window.form.Scene());
+
+    int bandPixels = 0, pixels = 0;
+    for (int y = map.Device.top(); y <= map.Device.bottom(); ++y) {
+        for (int x = map.Device.left(); x <= map.Device.right(); ++x) {
+            const QPoint board = map.BoardPixel(x, y);
+            const QRgb pixel = shown.pixel(x, y);
+            if (BandRect.contains(board)) {
+                ++pixels;
+                bandPixels += pixel == Band;
+                QVERIFY2(pixel == Band || IsInk(pixel), qPrintable(Where(x, y, board)));
+            } else if (board.y() > BandRect.bottom() && board.x() >= BandRect.left()
+                       && board.x() <= BandRect.right()) {
+                QVERIFY2(pixel != Band, qPrintable(Where(x, y, board)));  // floor or a descender
+            } else {
+                QVERIFY2(pixel == Marker, qPrintable(Where(x, y, board)));
+            }
+        }
+    }
+    QVERIFY(bandPixels > pixels * 8 / 10);
+}
+
+// The status line is drawn at the screen's own resolution, not enlarged from
+// board pixels: device pixels of one board pixel differ along the letters.
+void TestScreen::statusTextHasTheScreensResolution()
+{
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    if (window.Ratio() == 1.0)
+        QSKIP("one device pixel to the board pixel");
+    window.NewGame();
+    window.form.Pauza1Click();
+    const TPressMap map(window);
+    const QImage shown = window.Shown();
+
+    int finer = 0;
+    for (int y = map.Device.top(); y < map.Device.bottom(); ++y) {
+        for (int x = map.Device.left(); x < map.Device.right(); ++x) {
+            const QPoint board = map.BoardPixel(x, y);
+            if (!BandRect.contains(board))
+                continue;
+            finer += map.BoardPixel(x + 1, y) == board && shown.pixel(x + 1, y) != shown.pixel(x, y);
+            finer += map.BoardPixel(x, y + 1) == board && shown.pixel(x, y + 1) != shown.pixel(x, y);
+        }
+    }
+    QVERIFY2(finer > 100, qPrintable(QString::number(finer)));
+}
+
+namespace {
+
+enum TPress {
+    LogicalCorner,     // at the animal's corner in board pixels, as QTest presses
+    TopOutline,        // a pointer on the first device pixel of the top outline
+    AboveTopOutline,   // ... on the device pixel above it: forest floor
+    LeftOutline,       // a pointer on the first device pixel of the left outline
+    BesideLeftOutline  // ... on the device pixel left of it: forest floor
+};
+
+} // namespace
+
+// The animal is the wide runner (71 x 50): its top row is outline from picture
+// column 45 to 61 and its left column from picture row 29 to 33. At 1.5 an odd
+// board pixel starts in the middle of a device pixel.
+void TestScreen::pressLandsOnTheAnimalShown_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<bool>("caught");
+    for (const int corner : {300, 301}) {
+        const char *parity = corner % 2 ? "odd" : "even";
+        QTest::addRow("%s corner: logical corner", parity) << corner << corner - 100 << int(LogicalCorner) << true;
+        QTest::addRow("%s corner: top outline", parity) << corner << corner - 100 << int(TopOutline) << true;
+        QTest::addRow("%s corner: above it", parity) << corner << corner - 100 << int(AboveTopOutline) << false;
+        QTest::addRow("%s corner: left outline", parity) << corner << corner - 100 << int(LeftOutline) << true;
+        QTest::addRow("%s corner: beside it", parity) << corner << corner - 100 << int(BesideLeftOutline) << false;
+    }
+}
+
+void TestScreen::pressLandsOnTheAnimalShown()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, press);
+    QFETCH(bool, caught);
+    TScriptedRandom random;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.NewGame();
+    window.Spawn(random, {left, top, 1});
+    QCOMPARE(window.Game().Squirrels().size(), size_t(1));
+
+    if (press == LogicalCorner) {
+        QTest::mousePress(window.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(left, top));
+        QTest::mouseRelease(window.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(left, top));
+    } else {
+        // Walk across the edge, through the middle of one board pixel of the
+        // outline, to the first device pixel drawn in the outline's colour.
+        const bool downward = press == TopOutline || press == AboveTopOutline;
+        const QPointF from = downward ? QPointF(left + 50.5, top - 3) : QPointF(left - 3, top + 31.5);
+        const QPoint ground = downward ? QPoint(left + 50, top - 1) : QPoint(left - 1, top + 31);
+        const QPoint step = downward ? QPoint(0, 1) : QPoint(1, 0);
+        const QPointF start = window.Corner() + from * window.Ratio();
+        QPoint device(int(std::floor(start.x())), int(std::floor(start.y())));
+        const QImage shown = window.Shown();
+        for (int i = 0; i < int(6 * window.Ratio()) && shown.pixel(device) != Outline; ++i)
+            device += step;
+        QCOMPARE(shown.pixel(device), Outline);
+        if (press == AboveTopOutline || press == BesideLeftOutline) {
+            device -= step;
+            QCOMPARE(shown.pixel(device), Catalogue::LoadPicture("BACKGROUND").Image().pixel(ground));
+        }
+        window.PointerClick(device);
+    }
+    QCOMPARE(window.Game().Score(), caught ? 20 : -10);
+    QCOMPARE(window.Game().Squirrels().empty(), caught);
+}
+
+ZEMBLIKI_TEST_MAIN(TestScreen)
+#include "tst_screen.moc"
