@@ -42,7 +42,9 @@ TScene::TScene(TSceneOwner &owner, const TGame &game, TPicture background)
     , FGame(game)
     , FBoardRect{0, 0, owner.ClientSize().width(), owner.ClientSize().height()}
     , FBackground(std::move(background))
+    , FStatusFont(StatusFont())
 {
+    FStatusText.setTextFormat(Qt::PlainText);
 }
 
 TScene::~TScene()
@@ -72,6 +74,7 @@ void TScene::RenderScene()
     {
         QPainter painter(&FBuffer);
         painter.drawImage(QRect(QPoint(0, 0), FOwner.ClientSize()), FBackground.Image());
+        FStatusShown = false;
         for (const auto &animal : FGame.Squirrels())
             DrawAnimal(painter, *animal);
     }
@@ -92,13 +95,26 @@ void TScene::DrawSquirrel(const TSquirrel *animal)
         return;
     QPainter painter(&FBuffer);
     DrawAnimal(painter, *animal);
+    // Animals stay above the status line; one that did not would cover it.
+    if (animal->FTop + animal->FHeight > StatusTop())
+        FStatusShown = false;
+}
+
+int TScene::StatusTop() const
+{
+    return (FBoardRect.Bottom - FBoardRect.Top) - StatusRaise;
 }
 
 void TScene::DrawStatusLine()
 {
-    const int x = StatusLeft;
-    const int y = (FBoardRect.Bottom - FBoardRect.Top) - StatusRaise;
+    const QString text = StatusText(FGame);
+    if (FStatusShown && text == FStatusText.text())
+        return;
+    if (text != FStatusText.text())
+        FStatusText.setText(text);
 
+    const int x = StatusLeft;
+    const int y = StatusTop();
     QPainter painter(&FBuffer);
     painter.fillRect(QRect(x, y, BandWidth, BandHeight), BandColour);
     // The text's descenders reach a row or two below the band, where only the
@@ -106,15 +122,15 @@ void TScene::DrawStatusLine()
     // earlier text from lingering under the new one.
     const QRect belowBand(x, y + BandHeight, BandWidth, FBoardRect.Bottom - (y + BandHeight));
     painter.drawImage(belowBand, FBackground.Image(), belowBand);
-    painter.setFont(StatusFont());
+    painter.setFont(FStatusFont);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(x, y, FBoardRect.Right - x, FBoardRect.Bottom - y),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     StatusText(FGame));
+    painter.drawStaticText(QPoint(x, y), FStatusText);
+    FStatusShown = true;
 }
 
 void TScene::ReleaseBackBuffer()
 {
     FBufferReady = false;
+    FStatusShown = false;
     FBuffer = QImage();
 }

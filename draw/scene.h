@@ -3,7 +3,9 @@
 #include "picture.h"
 #include "squirrel.h"
 
+#include <QFont>
 #include <QImage>
+#include <QStaticText>
 
 class TGame;
 class TSceneOwner;
@@ -45,6 +47,7 @@ public:
 
 private:
     void DrawStatusLine();
+    int StatusTop() const;
 
     TSceneOwner &FOwner;
     const TGame &FGame;
@@ -52,4 +55,11 @@ private:
     TPicture FBackground;
     QImage FBuffer;
     bool FBufferReady = false;
+
+    // The status text changes once a second or when the score does, but is
+    // presented on every tick: it is laid out once per text and drawn again
+    // only when the buffer no longer shows it.
+    QFont FStatusFont;
+    QStaticText FStatusText;
+    bool FStatusShown = false;
 };

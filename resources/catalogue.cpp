@@ -44,9 +44,11 @@ QImage ReadItem(const std::string &name)
     return image;
 }
 
+// Premultiplied, the format the painter draws from without converting; with
+// alpha only 0 or 255 the colours are the same as stored.
 QImage KeyOutWhite(const QImage &picture)
 {
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < keyed.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));

@@ -73,6 +73,24 @@ private:
     std::mt19937 &FEngine;
 };
 
+// An animal as the test saw it. A freed animal's address can be reused by a
+// newcomer, so the address alone does not tell them apart.
+struct TSeen
+{
+    const TSquirrel *address;
+    QRect area;  // both edges included
+    bool operator==(const TSeen &other) const { return address == other.address && area == other.area; }
+};
+
+std::vector<TSeen> Seen(const TGame &game)
+{
+    std::vector<TSeen> seen;
+    for (const auto &animal : game.Squirrels())
+        seen.push_back({animal.get(), QRect(QPoint(animal->FLeft, animal->FTop),
+                                            QPoint(animal->FLeft + animal->FWidth, animal->FTop + animal->FHeight))});
+    return seen;
+}
+
 // The status line as it must look for the game's state, drawn by a scene of
 // its own over the same game.
 class TReferenceOwner : public TSceneOwner
@@ -121,14 +139,7 @@ void TestStorm::invariantsHoldThroughAStorm()
     const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space};
 
     for (int event = 0; event < Events; ++event) {
-        // Addresses only tell animals apart: a caught one is gone.
-        std::vector<const TSquirrel *> before;
-        std::vector<QRect> areas;  // each animal's area, both edges included
-        for (const auto &animal : game.Squirrels()) {
-            before.push_back(animal.get());
-            areas.push_back(QRect(QPoint(animal->FLeft, animal->FTop),
-                                  QPoint(animal->FLeft + animal->FWidth, animal->FTop + animal->FHeight)));
-        }
+        const std::vector<TSeen> before = Seen(game);
         const TGameState stateBefore = game.State();
         const double timeBefore = game.TimeLeft();
         std::optional<QPoint> pressedAt;  // a press that reached the board
@@ -139,8 +150,8 @@ void TestStorm::invariantsHoldThroughAStorm()
         } else if (roll < 700) {
             // Mostly at an animal, edges and the column beyond included.
             QPoint at(uniform(0, TBoard::ClientWidth - 1), uniform(0, TBoard::ClientHeight - 1));
-            if (!areas.empty() && roll < 560) {
-                const QRect &target = areas[size_t(uniform(0, int(areas.size()) - 1))];
+            if (!before.empty() && roll < 560) {
+                const QRect &target = before[size_t(uniform(0, int(before.size()) - 1))].area;
                 at = QPoint(std::min(uniform(target.left() - 1, target.right() + 1), TBoard::ClientWidth - 1),
                             uniform(target.top() - 1, target.bottom() + 1));
             }
@@ -178,33 +189,31 @@ void TestStorm::invariantsHoldThroughAStorm()
 
         // A new game starts the count afresh: the clock went back up, or the
         // game stands exactly as a new one does.
-        const auto &after = game.Squirrels();
+        const std::vector<TSeen> after = Seen(game);
         const bool freshGame = game.State() == gsRunning && game.TimeLeft() == 30.0 && after.empty() && game.Score() == 0;
         const bool newGame = game.TimeLeft() > timeBefore || freshGame;
         if (newGame) {
             catches = misses = escapes = 0;
         } else {
-            // The animals that left, and those that came, in order.
-            std::vector<const TSquirrel *> stayed;
-            for (const auto &animal : after)
-                if (std::find(before.begin(), before.end(), animal.get()) != before.end())
-                    stayed.push_back(animal.get());
-            std::vector<const TSquirrel *> kept;
-            std::copy_if(before.begin(), before.end(), std::back_inserter(kept), [&](const TSquirrel *animal) {
-                return std::find(stayed.begin(), stayed.end(), animal) != stayed.end();
-            });
+            // The animals that stayed keep their order and come first; new
+            // ones come after them.
+            const auto in = [](const std::vector<TSeen> &list, const TSeen &animal) {
+                return std::find(list.begin(), list.end(), animal) != list.end();
+            };
+            std::vector<TSeen> stayed, kept;
+            std::copy_if(after.begin(), after.end(), std::back_inserter(stayed),
+                         [&](const TSeen &animal) { return in(before, animal); });
+            std::copy_if(before.begin(), before.end(), std::back_inserter(kept),
+                         [&](const TSeen &animal) { return in(after, animal); });
             QVERIFY2(stayed == kept, "the animals changed their order");
-            for (size_t i = 0; i < stayed.size(); ++i)
-                QCOMPARE(after[i].get(), stayed[i]);
-            int left = int(before.size() - stayed.size());
+            QVERIFY2(std::equal(stayed.begin(), stayed.end(), after.begin()), "a new animal came before an old one");
+            int left = int(before.size() - kept.size());
 
             if (pressedAt && stateBefore == gsRunning) {
-                const auto oldest = std::find_if(areas.begin(), areas.end(),
-                                                 [&](const QRect &area) { return area.contains(*pressedAt); });
-                if (oldest != areas.end()) {
-                    const TSquirrel *caught = before[size_t(oldest - areas.begin())];
-                    QVERIFY2(std::find(stayed.begin(), stayed.end(), caught) == stayed.end(),
-                             "a press missed the oldest animal under it");
+                const auto oldest = std::find_if(before.begin(), before.end(),
+                                                 [&](const TSeen &animal) { return animal.area.contains(*pressedAt); });
+                if (oldest != before.end()) {
+                    QVERIFY2(!in(after, *oldest), "a press missed the oldest animal under it");
                     ++catches;
                     --left;
                 } else {
