@@ -92,8 +92,10 @@ TPicture LoadTransparentPicture(const std::string &name)
 
 QIcon LoadIcon()
 {
+    // The title bar and task bar need no more than 64 pixels, and every size
+    // given here is decoded and handed to the window system at start-up.
     QIcon icon;
-    for (const int size : {16, 22, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/zembliki-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -32,7 +32,7 @@ TPicture LoadPicture(const std::string &name);
 // animal's white ground and nowhere else.
 TPicture LoadTransparentPicture(const std::string &name);
 
-// The program's icon at every size drawn for it.
+// The program's icon for its windows, 16 to 64 pixels.
 QIcon LoadIcon();
 
 // A mouse cursor whose hot spot is its top-left pixel.

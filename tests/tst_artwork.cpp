@@ -298,7 +298,8 @@ void TArtworkTest::icons_data()
 void TArtworkTest::icons()
 {
     QFETCH(int, size);
-    const QImage icon = QImage(QStringLiteral(":/icons/zembliki-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+    const QString file = QFINDTESTDATA(QStringLiteral("../resources/icons/zembliki-%1.png").arg(size));
+    const QImage icon = QImage(file).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon.size(), QSize(size, size));
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     int soft = 0, solid = 0;
@@ -310,7 +311,9 @@ void TArtworkTest::icons()
         }
     QVERIFY(soft > 0);            // antialiased edges
     QVERIFY(solid * 3 > size * size); // and a solid animal in the middle
-    QVERIFY(Catalogue::LoadIcon().availableSizes().contains(QSize(size, size)));
+    // The window carries the small ones; launchers take the large ones from
+    // the installed icon theme.
+    QCOMPARE(Catalogue::LoadIcon().availableSizes().contains(QSize(size, size)), size <= 64);
 }
 
 void TArtworkTest::scalableIcon()

@@ -128,8 +128,10 @@ void TMainForm::FormCreate()
     std::srand(unsigned(std::time(nullptr)));
 }
 
-// The buffer is built when the window first becomes active, and built again
-// only if the window has since moved to a screen of another pixel density.
+// The buffer is built when the window is first shown or becomes active,
+// whichever comes first, so that its very first paint already shows the
+// board; it is built again only if the window has since moved to a screen of
+// another pixel density.
 void TMainForm::FormActivate()
 {
     if (!FScene)
@@ -172,6 +174,12 @@ bool TMainForm::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::ScreenChangeInternal)
         FormActivate();
     return QMainWindow::event(event);
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    FormActivate();
+    QMainWindow::showEvent(event);
 }
 
 void TMainForm::changeEvent(QEvent *event)
