@@ -26,16 +26,8 @@ fail() {
 }
 
 # A private X server on a free display, and a window manager for minimising.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$displayfile")"
-rm -f "$displayfile"
-[ "$DISPLAY" != ":" ] || fail "Xvfb did not start"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+source "$(dirname "$0")/../xsession.sh"
+xsession_start || fail "Xvfb did not start"
 
 shot() {
     import -window root "png:$out/realwindow-$1.png"
