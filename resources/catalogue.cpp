@@ -14,10 +14,10 @@ namespace {
 enum class TKeying { Opaque, WhiteIsClear };
 
 // Built-in items live in the Qt resource system, each stored losslessly under
-// its bare catalogue name (see CMakeLists.txt beside this file).
+// its catalogue name (see CMakeLists.txt beside this file).
 QString ResourcePath(const std::string &name)
 {
-    return QStringLiteral(":/catalogue/") + QString::fromStdString(name);
+    return QStringLiteral(":/catalogue/%1.png").arg(QString::fromStdString(name));
 }
 
 // Item names are upper-case words; anything else cannot name an item, and must

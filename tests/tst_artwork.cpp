@@ -107,8 +107,8 @@ void TArtworkTest::storedWithoutAlpha_data()
 void TArtworkTest::storedWithoutAlpha()
 {
     QFETCH(QString, name);
-    QImageReader reader(QStringLiteral(":/catalogue/%1").arg(name));
-    QVERIFY(reader.format() == "png" || reader.format() == "bmp");
+    QImageReader reader(QStringLiteral(":/catalogue/%1.png").arg(name));
+    QCOMPARE(reader.format(), QByteArray("png"));
     const QImage raw = reader.read();
     QVERIFY2(!raw.isNull(), qPrintable(reader.errorString()));
     QVERIFY(!raw.hasAlphaChannel());
@@ -266,7 +266,7 @@ void TArtworkTest::cursors()
 {
     QFETCH(QString, name);
     QFETCH(QRect, extent);
-    const QImage raw(QStringLiteral(":/catalogue/%1").arg(name));
+    const QImage raw(QStringLiteral(":/catalogue/%1.png").arg(name));
     QVERIFY(raw.hasAlphaChannel());
     const QImage image = raw.convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the hot spot

@@ -21,13 +21,11 @@
 static void WithdrawBuiltInItems()
 {
     Q_CLEANUP_RESOURCE(catalogue_items);
-    Q_CLEANUP_RESOURCE(catalogue_background);
 }
 
 static void RestoreBuiltInItems()
 {
     Q_INIT_RESOURCE(catalogue_items);
-    Q_INIT_RESOURCE(catalogue_background);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // Draws every picture, cursor and icon of Zembliki.
 //   zembliki_art <resources folder> [preview folder]
-// writes <resources>/pictures/*.png (the forest floor .bmp) and <resources>/icons/*; with a preview
+// writes <resources>/pictures/*.png and <resources>/icons/*; with a preview
 // folder it also writes enlargements there for looking at.
 
 #include "animals.h"
@@ -28,10 +28,9 @@ QString PicturesDir, IconsDir, PreviewDir;
     std::exit(1);
 }
 
-// Lossless either way: PNG, or BMP where the suffix asks for it.
 void Save(const QImage &image, const QString &path)
 {
-    if (!image.save(path))
+    if (!image.save(path, "PNG"))
         Fail(QStringLiteral("cannot write %1").arg(path));
     std::printf("wrote %s\n", qPrintable(path));
 }
@@ -161,9 +160,7 @@ int main(int argc, char **argv)
             Fail(QStringLiteral("cannot make %1").arg(dir));
 
     Animals();
-    // The forest floor is stored as an uncompressed 24-bit BMP: it is loaded
-    // at every start, before the first paint, and a BMP needs no decoding.
-    Save(Background().convertToFormat(QImage::Format_RGB888), PicturesDir + QStringLiteral("/BACKGROUND.bmp"));
+    Save(Background(), PicturesDir + QStringLiteral("/BACKGROUND.png"));
     Cursors();
     Icons();
     return 0;
