@@ -1,6 +1,7 @@
 // Zembliki: catch the animals before they run away.
 
 #include "application.h"
+#include "catalogue.h"
 #include "errorbox.h"
 #include "mainform.h"
 
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The forest floor takes the longest to decode of anything before the
+    // first paint; the second core does it while the toolkit starts up.
+    Catalogue::Prefetch("BACKGROUND");
     TGameApplication application(argc, argv);
     try {
         TMainForm form;
