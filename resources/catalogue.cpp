@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QThread>
 
 #include <future>
 #include <map>
@@ -104,9 +103,6 @@ TResourceNotFound::TResourceNotFound(const std::string &name)
 
 void Prefetch(const std::string &name)
 {
-    // Qt takes the first thread that touches it for the program's main
-    // thread; make sure that is the caller, not the decoding thread.
-    QThread::currentThread();
     auto &cache = Cache();
     const TKey key(name, TKeying::Opaque);
     if (cache.find(key) == cache.end())

@@ -29,7 +29,8 @@ TPicture LoadPicture(const std::string &name);
 
 // Starts decoding a picture for LoadPicture() on another thread, so that a
 // large one is ready by the time the program asks for it. Called from the
-// program's main thread, before the application object exists if need be.
+// main thread once the application object exists: before that, Qt's image
+// readers are not safe to use from another thread.
 void Prefetch(const std::string &name);
 
 // The picture with every pure white pixel (255, 255, 255) fully transparent and

@@ -10,10 +10,10 @@
 
 int main(int argc, char *argv[])
 {
-    // The forest floor takes the longest to decode of anything before the
-    // first paint; the second core does it while the toolkit starts up.
-    Catalogue::Prefetch("BACKGROUND");
     TGameApplication application(argc, argv);
+    // The forest floor takes the longest to decode of anything before the
+    // first paint; the second core does it while the window is being built.
+    Catalogue::Prefetch("BACKGROUND");
     try {
         TMainForm form;
         form.show();
