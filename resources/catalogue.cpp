@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <future>
 #include <map>
 #include <utility>
 
@@ -59,38 +58,18 @@ QImage KeyOutWhite(const QImage &picture)
     return keyed;
 }
 
-TPicture Decode(const std::string &name, TKeying keying)
-{
-    const QImage stored = ReadItem(name).convertToFormat(QImage::Format_RGB32);
-    QImage decoded = keying == TKeying::WhiteIsClear ? KeyOutWhite(stored) : stored;
-    return TPicture(std::make_shared<const QImage>(std::move(decoded)));
-}
-
-using TKey = std::pair<std::string, TKeying>;
-
-// Every picture decoded so far, or being decoded on another thread. Used
-// from the main thread only; the decoding threads touch nothing but their
-// own picture.
-std::map<TKey, std::shared_future<TPicture>> &Cache()
-{
-    static std::map<TKey, std::shared_future<TPicture>> cache;
-    return cache;
-}
-
 TPicture Load(const std::string &name, TKeying keying)
 {
-    auto &cache = Cache();
-    const TKey key(name, keying);
-    auto found = cache.find(key);
-    if (found == cache.end())
-        found = cache.emplace(key, std::async(std::launch::deferred, Decode, name, keying).share()).first;
-    try {
-        return found->second.get();
-    } catch (const TResourceNotFound &) {
-        // Not remembered: the item may be there when asked again.
-        cache.erase(found);
-        throw;
-    }
+    static std::map<std::pair<std::string, TKeying>, TPicture> cache;
+    const auto key = std::make_pair(name, keying);
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
+
+    const QImage stored = ReadItem(name).convertToFormat(QImage::Format_RGB32);
+    QImage decoded = keying == TKeying::WhiteIsClear ? KeyOutWhite(stored) : stored;
+    TPicture picture(std::make_shared<const QImage>(std::move(decoded)));
+    cache.emplace(key, picture);
+    return picture;
 }
 
 } // namespace
@@ -99,14 +78,6 @@ TResourceNotFound::TResourceNotFound(const std::string &name)
     : std::runtime_error("Brak wbudowanego zasobu \"" + name + "\".")
     , FName(name)
 {
-}
-
-void Prefetch(const std::string &name)
-{
-    auto &cache = Cache();
-    const TKey key(name, TKeying::Opaque);
-    if (cache.find(key) == cache.end())
-        cache.emplace(key, std::async(std::launch::async, Decode, name, TKeying::Opaque).share());
 }
 
 TPicture LoadPicture(const std::string &name)

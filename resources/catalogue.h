@@ -27,12 +27,6 @@ private:
 // The picture exactly as stored: opaque, every pixel as drawn.
 TPicture LoadPicture(const std::string &name);
 
-// Starts decoding a picture for LoadPicture() on another thread, so that a
-// large one is ready by the time the program asks for it. Called from the
-// main thread once the application object exists: before that, Qt's image
-// readers are not safe to use from another thread.
-void Prefetch(const std::string &name);
-
 // The picture with every pure white pixel (255, 255, 255) fully transparent and
 // every other pixel fully opaque: no blending, so the board shows through the
 // animal's white ground and nowhere else.

@@ -14,8 +14,6 @@ private slots:
     void unknownNameIsRefusedByName_data();
     void unknownNameIsRefusedByName();
     void eachItemIsDecodedOnce();
-    void prefetchedPictureIsTheSameAsLoaded();
-    void prefetchedUnknownNameIsRefusedWhenLoaded();
 };
 
 // Only upper-case item names can name an item; nothing else of the resource
@@ -53,24 +51,6 @@ void TestCatalogue::eachItemIsDecodedOnce()
     QCOMPARE(&first.Image(), &second.Image());
     // The opaque picture is a picture of its own.
     QVERIFY(&Catalogue::LoadPicture("ANIMAL_2").Image() != &first.Image());
-}
-
-void TestCatalogue::prefetchedPictureIsTheSameAsLoaded()
-{
-    Catalogue::Prefetch("BACKGROUND");
-    Catalogue::Prefetch("BACKGROUND");
-    const TPicture prefetched = Catalogue::LoadPicture("BACKGROUND");
-    QCOMPARE(prefetched.Width(), 780);
-    QCOMPARE(prefetched.Height(), 550);
-    QCOMPARE(&Catalogue::LoadPicture("BACKGROUND").Image(), &prefetched.Image());
-    QCOMPARE(prefetched.Image(), QImage(QStringLiteral(":/catalogue/BACKGROUND.png")).convertToFormat(QImage::Format_RGB32));
-}
-
-void TestCatalogue::prefetchedUnknownNameIsRefusedWhenLoaded()
-{
-    Catalogue::Prefetch("FOREST");
-    for (int attempt = 0; attempt < 2; ++attempt)
-        QVERIFY_THROWS_EXCEPTION(Catalogue::TResourceNotFound, Catalogue::LoadPicture("FOREST"));
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

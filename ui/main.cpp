@@ -1,7 +1,6 @@
 // Zembliki: catch the animals before they run away.
 
 #include "application.h"
-#include "catalogue.h"
 #include "errorbox.h"
 #include "mainform.h"
 
@@ -11,9 +10,6 @@
 int main(int argc, char *argv[])
 {
     TGameApplication application(argc, argv);
-    // The forest floor takes the longest to decode of anything before the
-    // first paint; the second core does it while the window is being built.
-    Catalogue::Prefetch("BACKGROUND");
     try {
         TMainForm form;
         form.show();
