@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,3 +27,21 @@ inline void OnNextModal(std::function<void(QWidget *)> handle)
     });
     poll->start();
 }
+
+// Expects an error box, reads it and closes it.
+struct TErrorBoxWatch
+{
+    TErrorBoxWatch()
+    {
+        OnNextModal([this](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            critical = box->icon() == QMessageBox::Critical;
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    QString title, text;
+    bool critical = false;
+};

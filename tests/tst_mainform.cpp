@@ -543,20 +543,11 @@ void TestMainForm::helpWindowsPauseAndNeverResume()
 void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()
 {
     TFailingObject failing;
-    QString title, text;
-    bool critical = false;
-    OnNextModal([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        critical = box->icon() == QMessageBox::Critical;
-        box->button(QMessageBox::Ok)->click();
-    });
+    TErrorBoxWatch error;
     QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
-    QTRY_COMPARE(text, QStringLiteral("Coś poszło nie tak."));
-    QCOMPARE(title, QStringLiteral("Zembliki"));
-    QVERIFY(critical);
+    QTRY_COMPARE(error.text, QStringLiteral("Coś poszło nie tak."));
+    QCOMPARE(error.title, QStringLiteral("Zembliki"));
+    QVERIFY(error.critical);
 
     // The loop still delivers events.
     bool later = false;

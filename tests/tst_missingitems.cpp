@@ -28,28 +28,6 @@ static void RestoreBuiltInItems()
     Q_INIT_RESOURCE(catalogue_items);
 }
 
-namespace {
-
-// Expects one error box, reads it and closes it.
-struct TErrorBoxWatch
-{
-    TErrorBoxWatch()
-    {
-        OnNextModal([this](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            critical = box->icon() == QMessageBox::Critical;
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
-    QString title, text;
-    bool critical = false;
-};
-
-} // namespace
-
 class TestMissingItems : public QObject
 {
     Q_OBJECT

@@ -78,28 +78,26 @@ sleep 1.3
 later=$(shot restored-later)
 probe timechanged "$restored" "$later" "$bx" "$by" || fail "the clock did not run again after restoring"
 
-# F1 opens the rules; OK (Enter) closes them. Alt+O, O opens the About window
-# from the Help menu; Enter closes it.
-xdotool key F1
-rules=$(xdotool search --sync --onlyvisible --name '^Zasady gry$' | head -n 1)
-[ -n "$rules" ] || fail "F1 opened no window titled Zasady gry"
-sleep 0.5
-shot rules >/dev/null
-xdotool key Return
-for _ in $(seq 30); do xdotool search --onlyvisible --name '^Zasady gry$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Zasady gry$' >/dev/null && fail "Enter did not close the rules window"
+# A window titled $1 has opened: leave a screenshot named $2, press Enter and
+# see it close.
+enter_closes() {
+    local title=$1
+    xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null || fail "no window titled $title opened"
+    sleep 0.5
+    shot "$2" >/dev/null
+    xdotool key Return
+    for _ in $(seq 30); do xdotool search --onlyvisible --name "^$title\$" >/dev/null || return 0; sleep 0.1; done
+    fail "Enter did not close the window titled $title"
+}
 
+# F1 opens the rules; Alt+O, O opens the About window from the Help menu.
+xdotool key F1
+enter_closes "Zasady gry" rules
 xdotool windowactivate --sync "$window"
 xdotool key alt+o
 sleep 0.3
 xdotool key o
-about=$(xdotool search --sync --onlyvisible --name '^O programie$' | head -n 1)
-[ -n "$about" ] || fail "the Help menu opened no window titled O programie"
-sleep 0.5
-shot about >/dev/null
-xdotool key Return
-for _ in $(seq 30); do xdotool search --onlyvisible --name '^O programie$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^O programie$' >/dev/null && fail "Enter did not close the About window"
+enter_closes "O programie" about
 
 # Alt+F4 ends the program at once, without a question. (The window manager
 # takes the key; xdotool may then complain that the window is gone.)
