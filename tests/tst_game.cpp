@@ -253,15 +253,19 @@ void TestGame::onlyTheFirstDeadAnimalLeavesPerTick()
 {
     TScriptedRandom random;
     TGame game;
-    game.NewGame(glIntermediate);
-    Script(random, {100, 100, 0});
-    Tick(game);
-    Script(random, {300, 100, 0});
-    Tick(game);
+    // Two animals, then one long tick that takes both lives at once.
+    const auto bothOutOfLife = [&] {
+        game.NewGame(glIntermediate);
+        Script(random, {100, 100, 0});
+        Tick(game);
+        Script(random, {300, 100, 0});
+        Tick(game);
+        ScriptNoSpawn(random);
+        return game.Tick(5.0, BoardWidth, BoardHeight);
+    };
 
-    // One long tick takes both lives at once; only the older leaves.
-    ScriptNoSpawn(random);
-    TTickResult result = game.Tick(5.0, BoardWidth, BoardHeight);
+    // Only the older leaves.
+    TTickResult result = bothOutOfLife();
     QVERIFY(result.Expired);
     QCOMPARE(game.Score(), -10);
     QCOMPARE(Corners(game), QList<QPoint>{QPoint(300, 100)});
@@ -270,14 +274,8 @@ void TestGame::onlyTheFirstDeadAnimalLeavesPerTick()
     QVERIFY(game.Press(310, 110));
     QCOMPARE(game.Score(), 10);
 
-    // ...or, left alone, it would have gone on the next tick for another 10.
-    game.NewGame(glIntermediate);
-    Script(random, {100, 100, 0});
-    Tick(game);
-    Script(random, {300, 100, 0});
-    Tick(game);
-    ScriptNoSpawn(random);
-    game.Tick(5.0, BoardWidth, BoardHeight);
+    // ...or, left alone, it goes on the next tick for another 10.
+    bothOutOfLife();
     Script(random, {500, 300, 0});
     result = Tick(game);
     QVERIFY(result.Expired);
