@@ -74,9 +74,10 @@ TTickResult TGame::Tick(double seconds, int clientWidth, int clientHeight)
         return result;
 
     // The clock is a double on purpose: from 30.0, a hundred and fifty ticks of
-    // 0.2 leave a tiny positive remainder, so a game lasts 151 ticks.
+    // 0.2 leave a tiny positive remainder, so a game lasts 151 ticks. The game
+    // goes on only while time is left; a clock that is not a number has none.
     FTimeLeft -= seconds;
-    if (FTimeLeft <= 0) {
+    if (!(FTimeLeft > 0)) {
         FState = gsIdle;
         result.GameOver = true;
         return result;

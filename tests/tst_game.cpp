@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace ScriptedGame;
 
 namespace {
@@ -43,6 +45,8 @@ private slots:
     void togglePauseTwiceChangesNothing();
     void wholeGameTakes151Ticks();
     void lastTickOnlyEndsTheGame();
+    void gameEndsUnlessTimeIsLeft_data();
+    void gameEndsUnlessTimeIsLeft();
     void animalsStayAfterTheEnd();
     void animalExpiresOnItsLastTick_data();
     void animalExpiresOnItsLastTick();
@@ -197,6 +201,35 @@ void TestGame::lastTickOnlyEndsTheGame()
     QVERIFY(!last.Expired);
     QCOMPARE(game.State(), gsIdle);
     QCOMPARE(game.Squirrels().size(), size_t(1));
+    QCOMPARE(random.Left(), 0);
+}
+
+// The game goes on only while time is left: a clock at exactly 0, below it,
+// or not a number at all ends it, and that tick draws nothing.
+void TestGame::gameEndsUnlessTimeIsLeft_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("over");
+    QTest::newRow("just short of the whole clock") << 29.999 << false;
+    QTest::newRow("exactly the whole clock") << 30.0 << true;
+    QTest::newRow("more than the whole clock") << 31.0 << true;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << true;
+}
+
+void TestGame::gameEndsUnlessTimeIsLeft()
+{
+    QFETCH(double, seconds);
+    QFETCH(bool, over);
+    TScriptedRandom random;
+    TGame game;
+    game.NewGame(glIntermediate);
+    if (!over)
+        Script(random, {100, 100, 0});
+
+    const TTickResult result = game.Tick(seconds, BoardWidth, BoardHeight);
+    QCOMPARE(result.GameOver, over);
+    QCOMPARE(game.State(), over ? gsIdle : gsRunning);
+    QCOMPARE(bool(result.Added), !over);
     QCOMPARE(random.Left(), 0);
 }
 
