@@ -3,7 +3,11 @@
 // web address link.
 
 #include "about.h"
+#include "catalogue.h"
 #include "help.h"
+#include "mainform.h"
+#include "okdialog.h"
+#include "placement.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -11,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -76,6 +81,20 @@ QStringList Paragraphs(const QTextDocument *document)
     return paragraphs;
 }
 
+// A style under which standard buttons carry pictures, as some desktops'
+// styles have them.
+class TButtonIconStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 // Stands in for the browser: records every address the game asks to open.
@@ -119,6 +138,14 @@ private slots:
     void aboutTexts();
     void aboutLinkOpensAddress();
     void aboutPictureShowsPanelAroundAnimal();
+    void aboutPictureIsTheSeatedAnimal();
+    void okButtonsHaveNoPicture_data();
+    void okButtonsHaveNoPicture();
+    void windowsOpenCentredFrameIncluded_data();
+    void windowsOpenCentredFrameIncluded();
+    void oversizedWindowKeepsItsTitleBarOnScreen();
+    void clientAreaMakesRoomForTheFrame_data();
+    void clientAreaMakesRoomForTheFrame();
 };
 
 void TestDialogs::windowFrame_data()
@@ -537,6 +564,122 @@ void TestDialogs::aboutPictureShowsPanelAroundAnimal()
     QVERIFY(animalPixels > 0);
     for (const QPoint corner : {QPoint(0, 0), QPoint(54, 0), QPoint(0, 55), QPoint(54, 55)})
         QCOMPARE(QColor(screen.pixel(corner)), panelColour);
+}
+
+// Pixel for pixel the catalogue's ANIMAL_1, not its mirror ANIMAL_4: its
+// white ground left out, every other pixel as drawn.
+void TestDialogs::aboutPictureIsTheSeatedAnimal()
+{
+    TAboutBox box;
+    const QImage shown = Child<QLabel>(&box, QStringLiteral("ProgramIcon"))->pixmap().toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    const QImage animal = Catalogue::LoadPicture("ANIMAL_1").Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), animal.size());
+    for (int y = 0; y < animal.height(); ++y) {
+        for (int x = 0; x < animal.width(); ++x) {
+            const QRgb drawn = animal.pixel(x, y);
+            const QRgb seen = shown.pixel(x, y);
+            if (drawn == qRgb(255, 255, 255))
+                QCOMPARE(qAlpha(seen), 0);
+            else
+                QCOMPARE(seen, drawn);
+        }
+    }
+}
+
+// Even under a style that puts pictures on standard buttons, OK is a word.
+void TestDialogs::okButtonsHaveNoPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rules") << Rules;
+    QTest::newRow("about") << About;
+}
+
+void TestDialogs::okButtonsHaveNoPicture()
+{
+    QFETCH(QString, kind);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(new TButtonIconStyle);
+    const auto dialog = MakeDialog(kind);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto *ok = Child<QPushButton>(dialog.get(), QStringLiteral("OKButton"));
+    QVERIFY(ok);
+    QVERIFY(ok->icon().isNull());
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QApplication::setStyle(before);
+}
+
+// Centred on the screen with the frame, not the client area alone.
+void TestDialogs::windowsOpenCentredFrameIncluded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("rules") << Rules;
+    QTest::newRow("about") << About;
+}
+
+void TestDialogs::windowsOpenCentredFrameIncluded()
+{
+    QFETCH(QString, kind);
+    std::unique_ptr<QWidget> window;
+    if (kind == QLatin1String("main"))
+        window = std::make_unique<TMainForm>();
+    else
+        window = MakeDialog(kind);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QMargins frame = window->windowHandle()->frameMargins();
+    QVERIFY2(!frame.isNull(), "the platform gives windows a frame");
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = window->geometry().marginsAdded(frame);
+    QTRY_VERIFY2((outer.center() - area.center()).manhattanLength() <= 1, "the frame is centred");
+    QCOMPARE(window->frameGeometry(), outer);
+}
+
+// A window larger than the screen (a large scale factor on a small screen)
+// keeps its title bar and its top-left corner on the screen.
+void TestDialogs::oversizedWindowKeepsItsTitleBarOnScreen()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TOkDialog window(area.width() * 3, area.height() * 3, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.frameGeometry().topLeft(), area.topLeft());
+    QCOMPARE(window.geometry().topLeft(), area.topLeft() + QPoint(window.windowHandle()->frameMargins().left(),
+                                                                 window.windowHandle()->frameMargins().top()));
+}
+
+// Where the client area goes so that the frame around it is centred, for
+// frames of every shape; a window larger than the free area starts at its
+// top-left corner.
+void TestDialogs::clientAreaMakesRoomForTheFrame_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("no frame") << QSize(780, 570) << QMargins() << screen << QRect(122, 99, 780, 570);
+    QTest::newRow("title bar") << QSize(780, 570) << QMargins(1, 24, 1, 1) << screen << QRect(122, 111, 780, 570);
+    QTest::newRow("panel above") << QSize(440, 351) << QMargins(4, 20, 4, 4) << QRect(0, 30, 1024, 738)
+                                 << QRect(292, 232, 440, 351);
+    QTest::newRow("second screen") << QSize(234, 181) << QMargins(2, 2, 2, 2) << QRect(1024, 0, 1280, 1024)
+                                   << QRect(1547, 422, 234, 181);
+    QTest::newRow("taller than the screen") << QSize(780, 1700) << QMargins(4, 30, 4, 4) << QRect(0, 0, 1280, 1024)
+                                            << QRect(250, 30, 780, 1700);
+    QTest::newRow("larger than the screen") << QSize(2340, 1707) << QMargins(4, 30, 4, 4)
+                                            << QRect(0, 0, 1280, 1024) << QRect(4, 30, 2340, 1707);
+}
+
+void TestDialogs::clientAreaMakesRoomForTheFrame()
+{
+    QFETCH(QSize, client);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    QCOMPARE(CentredClientArea(client, frame, area), placed);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -16,9 +16,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
 #include <stdexcept>
@@ -26,6 +30,8 @@
 using namespace ScriptedGame;
 
 namespace {
+
+const QRect BandRect(10, 525, 700, 23);
 
 // A shown, active main window, as the player sees it after start.
 struct TWindow
@@ -77,6 +83,55 @@ bool ShowsAnimalAt(const TWindow &window, const QPoint &at)
     return window.form.Scene()->Buffer().pixel(at) != background.pixel(at);
 }
 
+// The status band as it must look with the given text: the band's colour
+// with the text in black over it, drawn here rather than by the scene.
+QImage ExpectedBand(const QString &text)
+{
+    QImage band(BandRect.size(), QImage::Format_RGB32);
+    band.fill(qRgb(115, 170, 55));
+    QPainter painter(&band);
+    painter.setFont(StatusFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(0, 0), QSize(BandRect.width(), 100)), Qt::AlignLeft | Qt::AlignTop, text);
+    return band;
+}
+
+QImage ShownBand(const TWindow &window)
+{
+    return window.form.Scene()->Buffer().copy(BandRect).convertToFormat(QImage::Format_RGB32);
+}
+
+// A style under which standard buttons carry pictures, as some desktops'
+// styles have them.
+class TButtonIconStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Where the animals of the first ticks of a game come, for a seed.
+QList<QRect> FirstAnimals(unsigned seed)
+{
+    TMainForm form(seed);
+    form.Nowa1Click();
+    QList<QRect> animals;
+    for (int tick = 0; tick < 40; ++tick) {
+        form.Timer1Timer();
+        for (const auto &animal : form.Game().Squirrels()) {
+            const QRect area(animal->FLeft, animal->FTop, animal->FWidth, animal->FHeight);
+            if (!animals.contains(area))
+                animals.append(area);
+        }
+    }
+    return animals;
+}
+
 // Something that fails while the loop delivers an event to it.
 class TFailingObject : public QObject
 {
@@ -104,8 +159,10 @@ private slots:
     void pauseItemFollowsTheGame();
     void pressesOutsideARunningGameChangeNothing_data();
     void pressesOutsideARunningGameChangeNothing();
-    void everyButtonAndDoubleClickCount_data();
-    void everyButtonAndDoubleClickCount();
+    void onlyTheThreePlayingButtonsPress_data();
+    void onlyTheThreePlayingButtonsPress();
+    void releaseBringsTheOpenHandBack_data();
+    void releaseBringsTheOpenHandBack();
     void pressCatchesAnimalAndRedraws();
     void levelChoice_data();
     void levelChoice();
@@ -117,6 +174,9 @@ private slots:
     void closingEndsAtOnce();
     void helpWindowsPauseAndNeverResume_data();
     void helpWindowsPauseAndNeverResume();
+    void minimisedDialogTakesTheMainWindowAlong_data();
+    void minimisedDialogTakesTheMainWindowAlong();
+    void seedDecidesTheAnimals();
     void errorInAHandlerIsShownAndTheLoopGoesOn();
 };
 
@@ -214,7 +274,7 @@ void TestMainForm::functionKeysInEachState()
     window.Key(Qt::Key_F3);
     QCOMPARE(window.Game().State(), gsPaused);
     QVERIFY(!window.Timer()->isActive());
-    QCOMPARE(StatusText(window.Game()), QStringLiteral("Gra wstrzymana - naciśnij F3 aby wznowić."));
+    QCOMPARE(ShownBand(window), ExpectedBand(QStringLiteral("Gra wstrzymana - naciśnij F3 aby wznowić.")));
 
     window.Key(Qt::Key_F2);  // a new game from paused runs at once
     QCOMPARE(window.Game().State(), gsRunning);
@@ -268,32 +328,103 @@ void TestMainForm::pressesOutsideARunningGameChangeNothing()
     QCOMPARE(window.Game().State(), paused ? gsPaused : gsIdle);
 }
 
-// The button is not looked at, and a double click is two presses.
-void TestMainForm::everyButtonAndDoubleClickCount_data()
+// The left, right and middle buttons press, a double click as two presses;
+// the button is not looked at further. A mouse's other buttons and its wheel
+// change nothing: neither the score nor the cursor.
+void TestMainForm::onlyTheThreePlayingButtonsPress_data()
 {
-    QTest::addColumn<int>("button");
-    QTest::newRow("left") << int(Qt::LeftButton);
-    QTest::newRow("right") << int(Qt::RightButton);
-    QTest::newRow("middle") << int(Qt::MiddleButton);
+    QTest::addColumn<int>("button");  // Qt::NoButton: the wheel
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("left") << int(Qt::LeftButton) << true;
+    QTest::newRow("right") << int(Qt::RightButton) << true;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << true;
+    QTest::newRow("back") << int(Qt::BackButton) << false;
+    QTest::newRow("forward") << int(Qt::ForwardButton) << false;
+    QTest::newRow("extra") << int(Qt::ExtraButton3) << false;
+    QTest::newRow("wheel") << int(Qt::NoButton) << false;
 }
 
-void TestMainForm::everyButtonAndDoubleClickCount()
+void TestMainForm::onlyTheThreePlayingButtonsPress()
 {
     QFETCH(int, button);
+    QFETCH(bool, plays);
     TWindow window;
     window.form.Nowa1Click();
+    const QPoint at(700, 500);
+
+    if (button == Qt::NoButton) {
+        QWheelEvent wheel(at, window.Board()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.Board(), &wheel);
+        QCOMPARE(window.Game().Score(), 0);
+        QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
+        return;
+    }
+
     const auto mouseButton = Qt::MouseButton(button);
-    QTest::mousePress(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
-    QVERIFY(ShowsCursor(window.Board(), "CURSOR_FIST"));
-    QTest::mouseRelease(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
+    QTest::mousePress(window.Board(), mouseButton, Qt::NoModifier, at);
+    QVERIFY(ShowsCursor(window.Board(), plays ? "CURSOR_FIST" : "CURSOR_HAND"));
+    QTest::mouseRelease(window.Board(), mouseButton, Qt::NoModifier, at);
     QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
-    QCOMPARE(window.Game().Score(), -10);
+    QCOMPARE(window.Game().Score(), plays ? -10 : 0);
 
     // A double click arrives as press, release, double click, release: the
     // double click is its second press.
-    QTest::mouseClick(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
-    QTest::mouseDClick(window.Board(), mouseButton, Qt::NoModifier, QPoint(700, 500));
-    QCOMPARE(window.Game().Score(), -30);
+    QTest::mouseClick(window.Board(), mouseButton, Qt::NoModifier, at);
+    QTest::mouseDClick(window.Board(), mouseButton, Qt::NoModifier, at);
+    QCOMPARE(window.Game().Score(), plays ? -30 : 0);
+
+    if (!plays) {
+        // With the left button held, the other button comes and goes without
+        // opening the fist.
+        QTest::mousePress(window.Board(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(window.Board(), mouseButton, Qt::NoModifier, at);
+        QVERIFY(ShowsCursor(window.Board(), "CURSOR_FIST"));
+        QCOMPARE(window.Game().Score(), -10);
+        QTest::mouseRelease(window.Board(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
+    }
+}
+
+// A press closes the hand; whatever happens to the game before the release,
+// the release opens it again.
+void TestMainForm::releaseBringsTheOpenHandBack_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("paused") << "paused";
+    QTest::newRow("game over") << "game over";
+    QTest::newRow("rules window") << "rules window";
+}
+
+void TestMainForm::releaseBringsTheOpenHandBack()
+{
+    QFETCH(QString, meanwhile);
+    GameRandom::Replace([] { return 1; });  // one runner at (6, 6), far from the press
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.form.Nowa1Click();
+    const QPoint at(700, 500);
+    QTest::mousePress(window.Board(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_FIST"));
+
+    if (meanwhile == QLatin1String("paused")) {
+        window.Key(Qt::Key_F3);
+        QCOMPARE(window.Game().State(), gsPaused);
+    } else if (meanwhile == QLatin1String("game over")) {
+        OnNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        for (int tick = 1; tick <= 151; ++tick)
+            window.form.Timer1Timer();
+        QCOMPARE(window.Game().State(), gsIdle);
+    } else {
+        OnNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        window.Item("Zasadygry1")->trigger();
+        QCOMPARE(window.Game().State(), gsPaused);
+    }
+    GameRandom::Replace({});
+    // Until the release the hand stays closed, after any window.
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_FIST"));
+    QTest::mouseRelease(window.Board(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
 }
 
 void TestMainForm::pressCatchesAnimalAndRedraws()
@@ -306,13 +437,16 @@ void TestMainForm::pressCatchesAnimalAndRedraws()
     window.form.Timer1Timer();
     QCOMPARE(window.Game().Squirrels().size(), size_t(1));
 
-    // The white corner of the picture is still part of the animal.
+    const QPoint body = OpaquePixel(*window.Game().Squirrels().front());
+    QVERIFY(ShowsAnimalAt(window, body));
+
+    // The white corner of the picture is still part of the animal. The whole
+    // board is drawn again without it, the status line with the new score.
     window.Click(QPoint(300, 200));
     QCOMPARE(window.Game().Score(), 20);
     QVERIFY(window.Game().Squirrels().empty());
-    const QImage shown = window.form.Scene()->Buffer();
-    const QImage &background = Catalogue::LoadPicture("BACKGROUND").Image();
-    QCOMPARE(shown.pixel(330, 220), background.pixel(330, 220));
+    QVERIFY(!ShowsAnimalAt(window, body));
+    QCOMPARE(ShownBand(window), ExpectedBand(QStringLiteral("Zdobyte punkty: 20      Pozostały czas: 29")));
 }
 
 // Choosing a level moves the check mark; a game in progress, running or
@@ -394,6 +528,8 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
     // Every draw is 1: one runner at (6, 6) at a time, which escapes every 20
     // ticks, seven times in a game.
     GameRandom::Replace([] { return 1; });
+    // Even where the style puts pictures on standard buttons, the box has none.
+    QApplication::setStyle(new TButtonIconStyle);
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     window.form.Nowa1Click();
@@ -409,7 +545,8 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
         text = box->text();
         title = box->windowTitle();
         buttons = box->buttons().size();
-        plain = box->icon() == QMessageBox::NoIcon && box->button(QMessageBox::Ok);
+        plain = box->icon() == QMessageBox::NoIcon && box->button(QMessageBox::Ok)
+                && box->button(QMessageBox::Ok)->icon().isNull();
         animalsShown = ShowsAnimalAt(window, OpaquePixel(*window.Game().Squirrels().front()));
         QVERIFY(!window.Timer()->isActive());
         box->button(QMessageBox::Ok)->click();
@@ -538,6 +675,58 @@ void TestMainForm::helpWindowsPauseAndNeverResume()
     // Nothing of the window is left behind.
     for (QWidget *topLevel : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<QDialog *>(topLevel));
+}
+
+// The rules and About windows and the end-of-game box belong to the main
+// window (transient for it). A window manager that minimises one takes the
+// main window along, and the main window brings it back: the player never
+// faces a blocked window with nothing to answer.
+void TestMainForm::minimisedDialogTakesTheMainWindowAlong_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("rules") << "Zasadygry1";
+    QTest::newRow("about") << "Oprogramie1";
+}
+
+void TestMainForm::minimisedDialogTakesTheMainWindowAlong()
+{
+    QFETCH(QString, item);
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.form.Nowa1Click();
+
+    bool transient = false, mainWentAlong = false, cameBack = false;
+    OnNextModal([&](QWidget *modal) {
+        transient = modal->parentWidget() == &window.form && modal->windowHandle()
+                    && modal->windowHandle()->transientParent() == window.form.windowHandle();
+        modal->showMinimized();
+        mainWentAlong = window.form.isMinimized();
+        window.form.showNormal();
+        cameBack = !modal->isMinimized() && modal->isVisible() && QApplication::activeModalWidget() == modal;
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    window.Item(item.toLatin1())->trigger();
+
+    QVERIFY(transient);
+    QVERIFY(mainWentAlong);
+    QVERIFY(cameBack);
+    QVERIFY(!window.form.isMinimized());
+    // The game the window paused stays paused, and the main window answers.
+    QCOMPARE(window.Game().State(), gsPaused);
+    window.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Key(Qt::Key_F3);
+    QCOMPARE(window.Game().State(), gsRunning);
+}
+
+// The same seed brings the same animals to the same places; another seed
+// brings others.
+void TestMainForm::seedDecidesTheAnimals()
+{
+    const QList<QRect> first = FirstAnimals(20261216);
+    QVERIFY(first.size() >= 3);
+    QCOMPARE(FirstAnimals(20261216), first);
+    QVERIFY(FirstAnimals(20261217) != first);
 }
 
 void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()

@@ -1,5 +1,6 @@
-// A built-in picture or cursor that cannot be found: the player sees an error
-// box that names it, and the program goes on.
+// A built-in item that cannot be found. A missing picture shows an error box
+// that names it, and the program goes on; a missing cursor leaves the default
+// arrow, with no error at all.
 
 #include "board.h"
 #include "catalogue.h"
@@ -13,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 
 // Takes the built-in pictures and cursors out of the resource tree; what was
@@ -33,32 +37,19 @@ class TestMissingItems : public QObject
     Q_OBJECT
 
 private slots:
-    void missingItemIsNamedAndTheGameGoesOn_data();
-    void missingItemIsNamedAndTheGameGoesOn();
+    // Runs first: nothing has been decoded yet.
+    void missingPictureIsNamedAndTheGameGoesOn();
+    void missingCursorsLeaveTheArrowQuietly();
     void cleanupTestCase();
 };
 
-void TestMissingItems::missingItemIsNamedAndTheGameGoesOn_data()
+void TestMissingItems::missingPictureIsNamedAndTheGameGoesOn()
 {
-    QTest::addColumn<bool>("backgroundDecoded");
-    QTest::addColumn<QString>("missing");
-    // Runs first: nothing has been decoded yet.
-    QTest::newRow("background") << false << "BACKGROUND";
-    QTest::newRow("cursor") << true << "CURSOR_HAND";
-}
-
-void TestMissingItems::missingItemIsNamedAndTheGameGoesOn()
-{
-    QFETCH(bool, backgroundDecoded);
-    QFETCH(QString, missing);
-    RestoreBuiltInItems();
-    if (backgroundDecoded)
-        Catalogue::LoadPicture("BACKGROUND");
     WithdrawBuiltInItems();
 
     TErrorBoxWatch opening;
     TMainForm form;
-    QTRY_COMPARE(opening.text, QStringLiteral("Brak wbudowanego zasobu \"%1\".").arg(missing));
+    QTRY_COMPARE(opening.text, QStringLiteral("Brak wbudowanego zasobu \"BACKGROUND\"."));
     QCOMPARE(opening.title, QStringLiteral("Zembliki"));
     QVERIFY(opening.critical);
 
@@ -78,6 +69,39 @@ void TestMissingItems::missingItemIsNamedAndTheGameGoesOn()
     QVERIFY(form.Game().Squirrels().empty());
     QTest::mouseClick(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
     QCOMPARE(form.Game().Score(), -10);
+}
+
+// Every picture is there, decoded before the items went; the cursors are not.
+void TestMissingItems::missingCursorsLeaveTheArrowQuietly()
+{
+    RestoreBuiltInItems();
+    Catalogue::LoadPicture("BACKGROUND");
+    for (const char *animal : {"ANIMAL_1", "ANIMAL_2", "ANIMAL_3", "ANIMAL_4"})
+        Catalogue::LoadTransparentPicture(animal);
+    WithdrawBuiltInItems();
+
+    // The random numbers are seeded all the same: they no longer run as
+    // they would from a known seed.
+    std::srand(1);
+    const int unseeded[] = {std::rand(), std::rand(), std::rand()};
+    std::srand(1);
+    TErrorBoxWatch noBox;
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const int drawn[] = {std::rand(), std::rand(), std::rand()};
+    QVERIFY(!std::equal(std::begin(drawn), std::end(drawn), std::begin(unseeded)));
+
+    QCOMPARE(form.Board()->cursor().shape(), Qt::ArrowCursor);
+    form.findChild<QAction *>(QStringLiteral("Nowa1"))->trigger();
+    QTest::mousePress(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(form.Board()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(form.Game().Score(), -10);
+    QTest::mouseRelease(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(form.Board()->cursor().shape(), Qt::ArrowCursor);
+    QTest::qWait(50);
+    QVERIFY(noBox.text.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestMissingItems::cleanupTestCase()

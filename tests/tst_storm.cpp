@@ -135,7 +135,10 @@ void TestStorm::invariantsHoldThroughAStorm()
 
     int catches = 0, misses = 0, escapes = 0;
     long residentAfterWarmUp = 0;
-    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
+    // The first three play; back and forward do nothing on the board.
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                       Qt::ForwardButton};
+    const auto anyButton = [&] { return buttons[uniform(0, 4)]; };
     const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space};
 
     for (int event = 0; event < Events; ++event) {
@@ -155,7 +158,7 @@ void TestStorm::invariantsHoldThroughAStorm()
                 at = QPoint(std::min(uniform(target.left() - 1, target.right() + 1), TBoard::ClientWidth - 1),
                             uniform(target.top() - 1, target.bottom() + 1));
             }
-            const Qt::MouseButton button = buttons[uniform(0, 3)];
+            const Qt::MouseButton button = anyButton();
             if (roll % 5 == 0) {
                 QTest::mouseDClick(board, button, Qt::NoModifier, at);
             } else {
@@ -163,14 +166,15 @@ void TestStorm::invariantsHoldThroughAStorm()
                 if (roll % 3)
                     QTest::mouseRelease(board, button, Qt::NoModifier, at);
             }
-            pressedAt = at;
+            if (button != Qt::BackButton && button != Qt::ForwardButton)
+                pressedAt = at;
         } else if (roll < 740) {
-            QTest::mouseRelease(board, buttons[uniform(0, 3)], Qt::NoModifier,
+            QTest::mouseRelease(board, anyButton(), Qt::NoModifier,
                                 QPoint(uniform(-50, 900), uniform(-50, 700)));
         } else if (roll < 760) {
             // Beside the board: the menu bar. An open menu is closed again.
             QMenuBar *bar = form.menuBar();
-            QTest::mouseClick(bar, buttons[uniform(0, 3)], Qt::NoModifier,
+            QTest::mouseClick(bar, anyButton(), Qt::NoModifier,
                               QPoint(uniform(0, bar->width() - 1), uniform(0, bar->height() - 1)));
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();

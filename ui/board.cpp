@@ -60,6 +60,13 @@ QPoint BoardPixel(const QWidget *board, const QMouseEvent *event)
     return QPoint(std::clamp(x, 0, board->width() - 1), std::clamp(y, 0, board->height() - 1));
 }
 
+// The buttons that play: left, right and middle. A mouse's back, forward and
+// other extra buttons belong to the desktop, not to the game.
+bool IsPlayingButton(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
 } // namespace
 
 TBoard::TBoard(QWidget *parent)
@@ -114,15 +121,18 @@ void TBoard::paintEvent(QPaintEvent *event)
 
 void TBoard::mousePressEvent(QMouseEvent *event)
 {
-    emit Pressed(BoardPixel(this, event));
+    if (IsPlayingButton(event->button()))
+        emit Pressed(BoardPixel(this, event));
 }
 
 void TBoard::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    emit Pressed(BoardPixel(this, event));
+    if (IsPlayingButton(event->button()))
+        emit Pressed(BoardPixel(this, event));
 }
 
-void TBoard::mouseReleaseEvent(QMouseEvent *)
+void TBoard::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit Released();
+    if (IsPlayingButton(event->button()))
+        emit Released();
 }

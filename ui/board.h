@@ -27,7 +27,8 @@ public:
     void Present() override;
 
 signals:
-    // Any button, the second press of a double click included.
+    // The left, right or middle button, the second press of a double click
+    // included; other buttons are not reported.
     void Pressed(const QPoint &at);
     void Released();
 

@@ -9,10 +9,12 @@
 #include "scene.h"
 
 #include <QActionGroup>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -37,11 +39,23 @@ void AddSeparator(QMenu *menu, const char *name)
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
+// A cursor that cannot be loaded leaves its slot empty, where the default
+// arrow shows; it is no error the player needs to hear of.
+QCursor CursorOrArrow(const char *name)
+{
+    try {
+        return Catalogue::LoadCursor(name);
+    } catch (const Catalogue::TResourceNotFound &) {
+        return QCursor();
+    }
+}
+
 } // namespace
 
-TMainForm::TMainForm()
+TMainForm::TMainForm(std::optional<unsigned> seed)
     : FBoard(new TBoard(this))
     , Timer1(new QTimer(this))
+    , FRandomSeed(seed)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zembliki"));
@@ -118,14 +132,16 @@ void TMainForm::CreateMenu()
     connect(Oprogramie1, &QAction::triggered, this, &TMainForm::Oprogramie1Click);
 }
 
+// The random numbers are seeded first, so that no picture that fails to load
+// can leave every game of the run with the same animals.
 void TMainForm::FormCreate()
 {
+    std::srand(FRandomSeed ? *FRandomSeed : unsigned(std::time(nullptr)));
     FScene = std::make_unique<TScene>(*FBoard, FGame);
     FBoard->SetScene(FScene.get());
-    FHandOpen = Catalogue::LoadCursor("CURSOR_HAND");
-    FHandClosed = Catalogue::LoadCursor("CURSOR_FIST");
+    FHandOpen = CursorOrArrow("CURSOR_HAND");
+    FHandClosed = CursorOrArrow("CURSOR_FIST");
     FBoard->setCursor(FHandOpen);
-    std::srand(unsigned(std::time(nullptr)));
 }
 
 // The buffer is built when the window is first shown or becomes active,
@@ -202,11 +218,24 @@ void TMainForm::MinimisedChanged(bool minimised)
             Pauza1Click();
             FPausedByMinimise = true;
         }
-    } else if (FPausedByMinimise) {
-        FPausedByMinimise = false;
-        if (FGame.State() == gsPaused)
-            Pauza1Click();
+    } else {
+        RestoreMinimisedDialogs();
+        if (FPausedByMinimise) {
+            FPausedByMinimise = false;
+            if (FGame.State() == gsPaused)
+                Pauza1Click();
+        }
     }
+}
+
+// A window manager may leave an open rules window, About window or message
+// box minimised when the main window comes back; it would block the main
+// window out of sight. It comes back with it.
+void TMainForm::RestoreMinimisedDialogs()
+{
+    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        if (dialog->isVisible() && dialog->isMinimized())
+            dialog->showNormal();
 }
 
 // The pause item is usable exactly while a game is in progress. It is brought
@@ -292,14 +321,14 @@ void TMainForm::PauseBeforeModalWindow()
 void TMainForm::Zasadygry1Click()
 {
     PauseBeforeModalWindow();
-    const auto form = std::make_unique<THelpForm>();
+    const auto form = std::make_unique<THelpForm>(this);
     form->exec();
 }
 
 void TMainForm::Oprogramie1Click()
 {
     PauseBeforeModalWindow();
-    const auto box = std::make_unique<TAboutBox>();
+    const auto box = std::make_unique<TAboutBox>(this);
     box->exec();
 }
 
@@ -331,5 +360,7 @@ void TMainForm::ShowGameOver()
                              .arg(QString::fromStdString(FGame.LevelName()));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("GameOverBox"));
+    // A plain box: some styles give a standard button a picture of its own.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -21,7 +22,9 @@ class TMainForm : public QMainWindow
     Q_OBJECT
 
 public:
-    TMainForm();
+    // With a seed, the animals come as they came the last time with that
+    // seed; without one, the clock seeds them.
+    explicit TMainForm(std::optional<unsigned> seed = std::nullopt);
     ~TMainForm() override;
 
     const TGame &Game() const { return FGame; }
@@ -56,6 +59,7 @@ private:
     void ChooseLevel(QAction *item);
     TGameLevel CheckedLevel() const;
     void MinimisedChanged(bool minimised);
+    void RestoreMinimisedDialogs();
     void ShowGameOver();
     void PauseBeforeModalWindow();
 
@@ -74,6 +78,7 @@ private:
     QAction *Zasadygry1 = nullptr;
     QAction *Oprogramie1 = nullptr;
 
+    const std::optional<unsigned> FRandomSeed;
     QCursor FHandOpen;
     QCursor FHandClosed;
     // Set when minimising paused a running game, so that restoring resumes it

@@ -21,3 +21,17 @@ void TOkDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+void TOkDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // There is no minimise button, but a window manager may minimise the
+    // window all the same, from its window menu or a key. The main window it
+    // blocks then goes too, rather than stay on screen answering nothing; when
+    // the main window comes back, it brings this one back (TMainForm).
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QWidget *blocked = parentWidget() ? parentWidget()->window() : nullptr;
+        if (blocked && !blocked->isMinimized())
+            blocked->showMinimized();
+    }
+}

@@ -4,7 +4,8 @@
 
 // A small fixed window that only its OK button, Enter or the title bar's close
 // button end: it has nothing to cancel, so Escape does nothing. It opens
-// centred on the screen, with a close button and no other.
+// centred on the screen, with a close button and no other. Its parent, the
+// main window, keeps it with itself under every window manager.
 class TOkDialog : public QDialog
 {
     Q_OBJECT
@@ -14,4 +15,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 };
