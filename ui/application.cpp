@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "errorbox.h"
+#include "settings.h"
 
 #include <QIcon>
 
@@ -11,7 +12,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zembliki"));
-    setApplicationVersion(QStringLiteral("1.0.0"));
+    setApplicationVersion(QString::fromUtf8(ProgramVersion));
     // The desktop entry's id (data/CMakeLists.txt): how task bars and Wayland
     // compositors find the game's name and icon for its windows.
     setDesktopFileName(QStringLiteral(ZEMBLIKI_APP_ID));

@@ -1,19 +1,47 @@
 // Zembliki: catch the animals before they run away.
 
-#include "application.h"
+#include "commandline.h"
 #include "errorbox.h"
 #include "mainform.h"
+#include "termination.h"
+#include "windowsystem.h"
 
 #include <exception>
-#include <memory>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Exit codes: 0 played or answered, 1 no display (or output lost), 2 a wrong
+// command line.
+int Print(std::ostream &stream, const std::string &text, int exitCode)
+{
+    stream << text << std::flush;
+    return stream ? exitCode : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    TGameApplication application(argc, argv);
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
+    switch (commandLine.Action) {
+    case TCommandLine::caHelp:
+        return Print(std::cout, HelpText(), 0);
+    case TCommandLine::caVersion:
+        return Print(std::cout, VersionText() + '\n', 0);
+    case TCommandLine::caWrong:
+        return Print(std::cerr, commandLine.Error + '\n', 2);
+    case TCommandLine::caPlay:
+        break;
+    }
+
+    const auto application = ConnectToWindowSystem(argc, argv);
+    QuitOnTerminationSignals();
     try {
-        TMainForm form;
+        TMainForm form(commandLine.Seed);
         form.show();
-        application.exec();
+        application->exec();
     } catch (const std::exception &error) {
         ShowErrorBox(error);
     }

@@ -1,0 +1,152 @@
+#include "commandline.h"
+
+#include "settings.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+// The options QGuiApplication, QApplication and the X11 platform take for
+// themselves (see "Supported Command Line Options" in Qt's manual), each with
+// one dash or two. The game leaves them to the application object.
+constexpr std::string_view QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "icon", "name", "title", "visual",
+};
+constexpr std::string_view QtFlags[] = {
+    "reverse", "widgetcount", "testability", "nograb", "dograb", "sync",
+};
+// The ones that take their value after '=' as well.
+constexpr std::string_view QtOptionsWithAttachedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+constexpr unsigned long MaxSeed = UINT_MAX;
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::string_view (&names)[N])
+{
+    for (const std::string_view candidate : names)
+        if (name == candidate)
+            return true;
+    return false;
+}
+
+template <std::size_t N>
+bool StartsWithOneOf(std::string_view name, const std::string_view (&prefixes)[N])
+{
+    for (const std::string_view prefix : prefixes)
+        if (name.substr(0, prefix.size()) == prefix)
+            return true;
+    return false;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "„" + std::string(text) + "”";
+}
+
+std::string Wrong(const std::string &what)
+{
+    return "zembliki: " + what + ". Zobacz: zembliki --help";
+}
+
+// A whole number from 0 to UINT_MAX in decimal digits, nothing else: no sign,
+// no spaces, no fraction.
+std::optional<unsigned> ReadSeed(std::string_view text)
+{
+    if (text.empty() || text.size() > 10)
+        return std::nullopt;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    const unsigned long value = std::strtoul(std::string(text).c_str(), nullptr, 10);
+    if (value > MaxSeed)
+        return std::nullopt;
+    return unsigned(value);
+}
+
+TCommandLine WrongCommandLine(const std::string &what)
+{
+    TCommandLine result;
+    result.Action = TCommandLine::caWrong;
+    result.Error = Wrong(what);
+    return result;
+}
+
+TCommandLine WrongSeed(std::string_view text)
+{
+    return WrongCommandLine(Quoted(text) + " nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do "
+                            + std::to_string(MaxSeed));
+}
+
+} // namespace
+
+TCommandLine ReadCommandLine(int argc, const char *const *argv)
+{
+    TCommandLine result;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        const bool hasNext = i + 1 < argc;
+
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-')
+            return WrongCommandLine("nieoczekiwany argument " + Quoted(argument));
+
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            result.Action = TCommandLine::caHelp;
+            return result;
+        } else if (argument == "--version" || argument == "-v") {
+            result.Action = TCommandLine::caVersion;
+            return result;
+        } else if (argument == "--seed") {
+            if (!hasNext)
+                return WrongCommandLine("opcja " + Quoted(argument) + " wymaga liczby");
+            result.Seed = ReadSeed(argv[++i]);
+            if (!result.Seed)
+                return WrongSeed(argv[i]);
+        } else if (argument.substr(0, 7) == "--seed=") {
+            result.Seed = ReadSeed(argument.substr(7));
+            if (!result.Seed)
+                return WrongSeed(argument.substr(7));
+        } else {
+            // Qt's options: -name or --name.
+            const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
+            if (IsOneOf(name, QtOptionsWithValue)) {
+                if (!hasNext)
+                    return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
+                ++i;
+            } else if (!IsOneOf(name, QtFlags) && !StartsWithOneOf(name, QtOptionsWithAttachedValue)) {
+                return WrongCommandLine("nieznana opcja " + Quoted(argument));
+            }
+        }
+    }
+    return result;
+}
+
+std::string HelpText()
+{
+    return "Użycie: zembliki [OPCJA...]\n"
+           "Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.\n"
+           "\n"
+           "Opcje:\n"
+           "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
+           "  -v, --version      wypisuje wersję programu i kończy działanie\n"
+           "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do "
+           + std::to_string(MaxSeed)
+           + ")\n"
+             "                     zamiast od zegara: ta sama liczba daje te same\n"
+             "                     zwierzaki w tych samych miejscach\n"
+             "\n"
+             "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
+             "\n"
+             "Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F1 zasady gry.\n";
+}
+
+std::string VersionText()
+{
+    return std::string("zembliki ") + ProgramVersion;
+}
