@@ -26,7 +26,10 @@ deb=$(find "$work" -maxdepth 1 -name 'zembliki_*.deb')
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(
-    ./usr/bin/zembliki
+    ./usr/games/zembliki
+    ./usr/share/man/man6/zembliki.6.gz
+    ./usr/share/doc/zembliki/copyright
+    ./usr/share/doc/zembliki/changelog.gz
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
     "./usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -50,6 +53,13 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
     # A package name stands between a separator and a version or the next name.
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+
+# The packed program runs and knows its version, without a display.
+unpacked=$work/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/games/zembliki" --version) ||
+    fail "the packed program does not answer --version"
+[ "$answer" = "zembliki $version" ] || fail "--version says '$answer'"
 
 echo "$deb"
 echo "Depends: $depends"
