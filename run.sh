@@ -18,7 +18,7 @@ esac
 build_packages=(cmake make g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins
                 fonts-liberation fonts-dejavu-core groff-base)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
-               lintian man-db weston qt6-wayland)
+               lintian man-db weston qt6-wayland xfwm4 dbus-daemon)
 
 source tools/packages.sh
 

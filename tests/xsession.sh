@@ -1,9 +1,17 @@
 # A private X server on a free display, with a window manager (for minimising,
 # focus and dialogs), for the scripts that drive the real program. Source this
-# file, then call xsession_start. It exports DISPLAY and appends the two
-# processes to the caller's array `pids`, which the caller ends on exit.
+# file, then call
+#
+#   xsession_start [openbox|xfwm4]
+#
+# openbox by default; xfwm4, which honours the Motif hints, runs in a D-Bus
+# session of its own with its compositor off. It exports DISPLAY and appends
+# what it started to the caller's array `pids`, as process ids or, for a
+# process group, its id with a minus sign: the caller ends each with
+# `kill -- "$pid"` on exit.
 
 xsession_start() {
+    local wm=${1:-openbox}
     local displayfile
     displayfile=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
@@ -15,7 +23,26 @@ xsession_start() {
         echo "Xvfb did not start" >&2
         return 1
     fi
-    openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 0.5
+    case "$wm" in
+        openbox)
+            openbox --sm-disable >/dev/null 2>&1 &
+            pids+=($!)
+            ;;
+        xfwm4)
+            # Its own process group, so that the D-Bus daemon and the
+            # helpers it starts end with it. No accessibility bus is wanted.
+            NO_AT_BRIDGE=1 setsid dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 &
+            pids+=("-$!")
+            ;;
+        *)
+            echo "no such window manager: $wm" >&2
+            return 1
+            ;;
+    esac
+    # The window manager has taken the screen once it names itself on the root.
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    sleep 0.3
 }

@@ -4,6 +4,9 @@
 //   boardprobe animal SHOT X Y        prints a screen point on an animal, if any
 //   boardprobe scorechanged A B X Y   succeeds if the score differs between two shots
 //   boardprobe timechanged A B X Y    succeeds if anything after the score differs
+//   boardprobe banddiffers A B X Y    succeeds if anything in the status band differs
+//   boardprobe floor SHOT SX SY X Y   succeeds if the screen point SX SY shows the
+//                                     forest floor, no animal
 //
 // X Y is the board's corner from `locate`. An animal is whatever differs from
 // the forest floor above the status band.
@@ -130,6 +133,15 @@ int main(int argc, char *argv[])
         const int to = command == QLatin1String("scorechanged") ? ScoreLeft() + 14 : Band.right();
         return BandDiffers(Load(args[1]), Load(args[2]), board, from, to) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: boardprobe locate|animal|scorechanged|timechanged ...\n");
+    if (command == QLatin1String("banddiffers") && args.size() == 5) {
+        const QPoint board(args[3].toInt(), args[4].toInt());
+        return BandDiffers(Load(args[1]), Load(args[2]), board, Band.left(), Band.right()) ? 0 : 1;
+    }
+    if (command == QLatin1String("floor") && args.size() == 6) {
+        const QPoint screen(args[2].toInt(), args[3].toInt());
+        const QPoint onBoard = screen - QPoint(args[4].toInt(), args[5].toInt());
+        return Same(Load(args[1]).pixel(screen), Background().pixel(onBoard)) ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: boardprobe locate|animal|scorechanged|timechanged|banddiffers|floor ...\n");
     return 2;
 }

@@ -1,54 +1,95 @@
 #!/usr/bin/env bash
-# Plays the real program in a real X server: start it, press F2, find an
-# animal on a screenshot and click it, see the score change; minimise and
-# restore; open and close the rules and About windows by keyboard; close with
-# Alt+F4. Screenshots are left in the output folder.
+# Plays the real program in a real X server under a real window manager
+# (openbox or xfwm4), as a player would: the window opens centred with its
+# frame; F2 starts a game; a click on an animal catches it (a pixel of its
+# body shows the forest floor again) and a click beside it misses; F3
+# pauses and the clock stands still; minimising and restoring pause and
+# resume; the rules and About windows are transient for the main window;
+# the rules window, minimised, never leaves the main window blocked on its
+# own, and afterwards the main window answers; Alt+F4 ends the program.
+# Screenshots are left in the output folder.
 #
-#   play.sh GAME PROBE OUTPUT_FOLDER
+#   play.sh GAME PROBE OUTPUT_FOLDER WINDOW_MANAGER
 set -euo pipefail
 
 game=$1
 probe=$2
 out=$3
+wm=$4
 mkdir -p "$out"
-rm -f "$out"/realwindow-*.png
+rm -f "$out"/realwindow-"$wm"-*.png
 
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL ($wm): $*" >&2
     exit 1
 }
 
-# A private X server on a free display, and a window manager for minimising.
+# A private X server on a free display, and the window manager.
 source "$(dirname "$0")/../xsession.sh"
-xsession_start || fail "Xvfb did not start"
+xsession_start "$wm" || fail "the X session did not start"
 
 shot() {
-    import -window root "png:$out/realwindow-$1.png"
-    echo "$out/realwindow-$1.png"
+    import -window root "png:$out/realwindow-$wm-$1.png"
+    echo "$out/realwindow-$wm-$1.png"
 }
 
 probe() {
     QT_QPA_PLATFORM=offscreen "$probe" "$@" 2>/dev/null
 }
 
-QT_QPA_PLATFORM=xcb "$game" &
+# The window's state as the window manager keeps it: Normal or Iconic.
+wm_state() {
+    xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'
+}
+
+# await_state WINDOW STATE: waits up to three seconds for that state.
+await_state() {
+    for _ in $(seq 30); do
+        [ "$(wm_state "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The window opened by the title $1, waited for.
+window_titled() {
+    xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# The frame, as the window manager draws it, is centred on the free area.
+check_centred() {
+    local window=$1 what=$2
+    local x y w h left right top bottom area_w area_h
+    read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
+    read -r w h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }')
+    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    IFS=', ' read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //')
+    local dx=$((2 * (x - left) + left + w + right - area_w))
+    local dy=$((2 * (y - top) + top + h + bottom - area_h))
+    echo "$what: client ${w}x$h at $x,$y, frame $left $right $top $bottom, off centre by $((dx / 2)),$((dy / 2))"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the $what is not centred with its frame"
+}
+
+QT_QPA_PLATFORM=xcb "$game" --seed 1216 &
 game_pid=$!
 pids+=("$game_pid")
-window=$(xdotool search --sync --onlyvisible --name '^Zembliki$' | head -n 1)
+window=$(window_titled Zembliki)
 [ -n "$window" ] || fail "no window titled Zembliki"
 xdotool windowactivate --sync "$window"
 sleep 0.5
+check_centred "$window" "main window"
 
 read -r bx by < <(probe locate "$(shot start)") || fail "the board is not on the screen"
 echo "board at $bx,$by"
 
+# --- A catch: a pixel of the animal's body, then the forest floor there.
 xdotool key F2
 animal=""
 for attempt in 1 2 3 4 5; do
@@ -60,49 +101,104 @@ done
 [ -n "$animal" ] || fail "no animal appeared after F2"
 read -r ax ay <<<"$animal"
 echo "animal at $ax,$ay"
+probe floor "$before" "$ax" "$ay" "$bx" "$by" && fail "the animal's pixel shows the floor before the catch"
 
-xdotool mousemove "$ax" "$ay" click 1
+# F3 at once after the click: no tick comes between, so no new animal can
+# cover the place before the picture is taken.
+xdotool mousemove "$ax" "$ay" click 1 key F3
+sleep 0.4
+caught=$(shot caught-paused)
+probe floor "$caught" "$ax" "$ay" "$bx" "$by" || fail "the caught animal is still on the board"
+
+# --- A pause: the clock stands still.
+sleep 1.2
+probe banddiffers "$caught" "$(shot paused-later)" "$bx" "$by" && fail "the status line changed while paused"
+xdotool key F3
 sleep 0.4
 after=$(shot caught)
-probe scorechanged "$before" "$after" "$bx" "$by" || fail "the score line did not change after the catch"
+probe scorechanged "$before" "$after" "$bx" "$by" || fail "the score did not change after the catch"
 
-# Minimising pauses the game, restoring resumes it: the clock moves again.
+# --- A miss: a click where the forest floor shows costs points.
+miss=""
+for point in "700 480" "60 470" "400 40" "700 40" "60 40"; do
+    read -r mx my <<<"$point"
+    if probe floor "$after" $((bx + mx)) $((by + my)) "$bx" "$by"; then miss="$mx $my"; break; fi
+done
+[ -n "$miss" ] || fail "no free place for a miss"
+read -r mx my <<<"$miss"
+xdotool mousemove $((bx + mx)) $((by + my)) click 1
+sleep 0.4
+probe scorechanged "$after" "$(shot missed)" "$bx" "$by" || fail "the score did not change after a miss"
+
+# --- Minimising pauses the game, restoring resumes it: the clock moves again.
 xdotool windowminimize --sync "$window"
-xprop -id "$window" WM_STATE | grep -q Iconic || fail "the window did not minimise"
+await_state "$window" Iconic || fail "the window did not minimise"
 sleep 0.5
-xdotool windowactivate --sync "$window"
-xprop -id "$window" WM_STATE | grep -q Normal || fail "the window did not come back"
+xdotool windowactivate --sync "$window" 2>/dev/null
+await_state "$window" Normal || fail "the window did not come back"
 sleep 0.3
 restored=$(shot restored)
 sleep 1.3
-later=$(shot restored-later)
-probe timechanged "$restored" "$later" "$bx" "$by" || fail "the clock did not run again after restoring"
+probe timechanged "$restored" "$(shot restored-later)" "$bx" "$by" || fail "the clock did not run again after restoring"
 
-# A window titled $1 has opened: leave a screenshot named $2, press Enter and
-# see it close.
-enter_closes() {
-    local title=$1
-    xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null || fail "no window titled $title opened"
-    sleep 0.5
-    shot "$2" >/dev/null
-    xdotool key Return
-    for _ in $(seq 30); do xdotool search --onlyvisible --name "^$title\$" >/dev/null || return 0; sleep 0.1; done
-    fail "Enter did not close the window titled $title"
-}
-
-# F1 opens the rules; Alt+O, O opens the About window from the Help menu.
+# --- The rules window: transient for the main window, and minimising it
+# never strands the main window.
 xdotool key F1
-enter_closes "Zasady gry" rules
+rules=$(window_titled "Zasady gry")
+[ -n "$rules" ] || fail "no window titled Zasady gry opened"
+xprop -id "$rules" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
+    fail "the rules window is not transient for the main window: $(xprop -id "$rules" WM_TRANSIENT_FOR)"
+sleep 0.3
+check_centred "$rules" "rules window"
+shot rules >/dev/null
+xdotool windowminimize "$rules"
+sleep 1
+rules_state=$(wm_state "$rules")
+main_state=$(wm_state "$window")
+echo "rules window minimised: rules $rules_state, main window $main_state"
+[ "$rules_state" = Iconic ] && [ "$main_state" != Iconic ] && fail "the main window was left blocked on its own"
+shot rules-minimised >/dev/null
+# Back they come together: the main window brings its rules window. (A
+# window manager that kept both on the screen would not activate the
+# main window past its modal window; there is nothing to bring back then.)
+[ "$main_state" = Iconic ] && xdotool windowactivate "$window" 2>/dev/null
+await_state "$window" Normal || fail "the main window did not come back"
+await_state "$rules" Normal || fail "the rules window did not come back with the main window"
+sleep 0.5
+shot rules-back >/dev/null
+xdotool windowactivate --sync "$rules" 2>/dev/null || true
+xdotool key --window "$rules" Return 2>/dev/null || xdotool key Return
+for _ in $(seq 30); do xdotool search --onlyvisible --name '^Zasady gry$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Zasady gry$' >/dev/null && fail "Enter did not close the rules window"
+
+# The main window answers: F3 resumes the game the rules window paused.
 xdotool windowactivate --sync "$window"
+sleep 0.3
+paused=$(shot after-rules)
+xdotool key F3
+sleep 0.5
+probe banddiffers "$paused" "$(shot answers)" "$bx" "$by" || fail "the main window does not answer after the rules window"
+
+# --- The About window, from the Help menu by keyboard: transient too.
 xdotool key alt+o
 sleep 0.3
 xdotool key o
-enter_closes "O programie" about
+about=$(window_titled "O programie")
+[ -n "$about" ] || fail "no window titled O programie opened"
+xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
+    fail "the About window is not transient for the main window"
+sleep 0.5
+check_centred "$about" "About window"
+shot about >/dev/null
+xdotool key Return
+for _ in $(seq 30); do xdotool search --onlyvisible --name '^O programie$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^O programie$' >/dev/null && fail "Enter did not close the About window"
 
 # Alt+F4 ends the program at once, without a question. (The window manager
 # takes the key; xdotool may then complain that the window is gone.)
+xdotool windowactivate --sync "$window"
 xdotool key alt+F4 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after Alt+F4"
 wait "$game_pid" || fail "the program ended with an error"
-echo "PASS: screenshots in $out"
+echo "PASS ($wm): screenshots in $out"

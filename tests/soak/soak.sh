@@ -34,7 +34,7 @@ pids=()
 # The last started first, so that the program ends before its X server.
 cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
+        kill -- "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
 }
