@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever is missing, builds, and then plays or tests.
 #
-#   ./run.sh play   build and start the game
+#   ./run.sh play   build and start the game (options after it go to the game,
+#                   such as --seed 42)
 #   ./run.sh test   build and run every test, then the same under the sanitizers
 #
 # Debian 12. Packages come from Debian only; the script asks for root (sudo)
@@ -10,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
+shift || true
 case "$mode" in
     play | test) ;;
     *) echo "usage: $0 play|test" >&2; exit 2 ;;
@@ -33,7 +35,7 @@ build() {
 if [ "$mode" = play ]; then
     install_missing "${build_packages[@]}"
     build build -DBUILD_TESTING=OFF
-    exec build/ui/zembliki
+    exec build/ui/zembliki "$@"
 fi
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
