@@ -63,6 +63,22 @@ window_titled() {
     xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
+# enter_closes WINDOW TITLE: Enter closes the window. The window manager
+# may hand it the focus a moment after it shows, so Enter is pressed again
+# once if the first came too early.
+enter_closes() {
+    for _ in 1 2; do
+        xdotool windowactivate --sync "$1" 2>/dev/null || true
+        sleep 0.3
+        xdotool key Return
+        for _ in $(seq 20); do
+            xdotool search --onlyvisible --name "^$2\$" >/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    fail "Enter did not close the window titled $2"
+}
+
 # The frame, as the window manager draws it, is centred on the free area.
 check_centred() {
     local window=$1 what=$2
@@ -166,10 +182,7 @@ await_state "$window" Normal || fail "the main window did not come back"
 await_state "$rules" Normal || fail "the rules window did not come back with the main window"
 sleep 0.5
 shot rules-back >/dev/null
-xdotool windowactivate --sync "$rules" 2>/dev/null || true
-xdotool key --window "$rules" Return 2>/dev/null || xdotool key Return
-for _ in $(seq 30); do xdotool search --onlyvisible --name '^Zasady gry$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Zasady gry$' >/dev/null && fail "Enter did not close the rules window"
+enter_closes "$rules" "Zasady gry"
 
 # The main window answers: F3 resumes the game the rules window paused.
 xdotool windowactivate --sync "$window"
@@ -190,9 +203,7 @@ xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
 sleep 0.5
 check_centred "$about" "About window"
 shot about >/dev/null
-xdotool key Return
-for _ in $(seq 30); do xdotool search --onlyvisible --name '^O programie$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^O programie$' >/dev/null && fail "Enter did not close the About window"
+enter_closes "$about" "O programie"
 
 # Alt+F4 ends the program at once, without a question. (The window manager
 # takes the key; xdotool may then complain that the window is gone.)
