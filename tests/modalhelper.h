@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -11,10 +12,11 @@
 
 // Runs `handle` on the next modal window to open, from inside its own event
 // loop, so that a test can read it and close it. Polls briefly because the
-// window opens only after the call that the test makes next.
-inline void OnNextModal(std::function<void(QWidget *)> handle)
+// window opens only after the call that the test makes next. The poll belongs
+// to the application, and the caller may end it early.
+inline QPointer<QTimer> OnNextModal(std::function<void(QWidget *)> handle)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, handle, tries = 0]() mutable {
         QWidget *modal = QApplication::activeModalWidget();
@@ -26,14 +28,16 @@ inline void OnNextModal(std::function<void(QWidget *)> handle)
             handle(modal);
     });
     poll->start();
+    return poll;
 }
 
-// Expects an error box, reads it and closes it.
+// Expects an error box, reads it and closes it; a box that has not opened
+// by the time the watch ends is no longer waited for.
 struct TErrorBoxWatch
 {
     TErrorBoxWatch()
     {
-        OnNextModal([this](QWidget *modal) {
+        FPoll = OnNextModal([this](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             title = box->windowTitle();
@@ -42,6 +46,13 @@ struct TErrorBoxWatch
             box->button(QMessageBox::Ok)->click();
         });
     }
+    ~TErrorBoxWatch() { delete FPoll.data(); }
+    TErrorBoxWatch(const TErrorBoxWatch &) = delete;
+    TErrorBoxWatch &operator=(const TErrorBoxWatch &) = delete;
+
     QString title, text;
     bool critical = false;
+
+private:
+    QPointer<QTimer> FPoll;
 };
