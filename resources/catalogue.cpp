@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -24,14 +25,9 @@ QString ResourcePath(const std::string &name)
 // not be able to reach any other path of the resource tree either.
 bool IsWellFormedName(const std::string &name)
 {
-    if (name.empty())
-        return false;
-    for (const char c : name) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok)
-            return false;
-    }
-    return true;
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 QImage ReadItem(const std::string &name)
@@ -53,7 +49,7 @@ QImage KeyOutWhite(const QImage &picture)
     for (int y = 0; y < keyed.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x)
-            line[x] = (line[x] == white) ? qRgba(0, 0, 0, 0) : (line[x] | 0xff000000u);
+            line[x] = (line[x] == white) ? qRgba(0, 0, 0, 0) : (line[x] | 0xff000000U);
     }
     return keyed;
 }

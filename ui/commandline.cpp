@@ -2,9 +2,11 @@
 
 #include "settings.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -27,19 +29,14 @@ constexpr unsigned long MaxSeed = UINT_MAX;
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::string_view (&names)[N])
 {
-    for (const std::string_view candidate : names)
-        if (name == candidate)
-            return true;
-    return false;
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 template <std::size_t N>
 bool StartsWithOneOf(std::string_view name, const std::string_view (&prefixes)[N])
 {
-    for (const std::string_view prefix : prefixes)
-        if (name.substr(0, prefix.size()) == prefix)
-            return true;
-    return false;
+    return std::any_of(std::begin(prefixes), std::end(prefixes),
+                       [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; });
 }
 
 std::string Quoted(std::string_view text)
@@ -81,6 +78,18 @@ TCommandLine WrongSeed(std::string_view text)
                             + std::to_string(MaxSeed));
 }
 
+// Qt's options, -name or --name: how many of the arguments that follow are
+// the option's value (0 or 1), or nothing for an option that Qt does not know.
+std::optional<int> QtOptionValues(std::string_view argument)
+{
+    const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
+    if (IsOneOf(name, QtOptionsWithValue))
+        return 1;
+    if (IsOneOf(name, QtFlags) || StartsWithOneOf(name, QtOptionsWithAttachedValue))
+        return 0;
+    return std::nullopt;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(int argc, const char *const *argv)
@@ -102,26 +111,20 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         } else if (argument == "--version" || argument == "-v") {
             result.Action = TCommandLine::caVersion;
             return result;
-        } else if (argument == "--seed") {
-            if (!hasNext)
+        } else if (argument == "--seed" || argument.substr(0, 7) == "--seed=") {
+            const bool attached = argument != "--seed";
+            if (!attached && !hasNext)
                 return WrongCommandLine("opcja " + Quoted(argument) + " wymaga liczby");
-            result.Seed = ReadSeed(argv[++i]);
+            const std::string_view seed = attached ? argument.substr(7) : std::string_view(argv[++i]);
+            result.Seed = ReadSeed(seed);
             if (!result.Seed)
-                return WrongSeed(argv[i]);
-        } else if (argument.substr(0, 7) == "--seed=") {
-            result.Seed = ReadSeed(argument.substr(7));
-            if (!result.Seed)
-                return WrongSeed(argument.substr(7));
+                return WrongSeed(seed);
+        } else if (const std::optional<int> values = QtOptionValues(argument)) {
+            if (*values > 0 && !hasNext)
+                return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
+            i += *values;
         } else {
-            // Qt's options: -name or --name.
-            const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
-            if (IsOneOf(name, QtOptionsWithValue)) {
-                if (!hasNext)
-                    return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
-                ++i;
-            } else if (!IsOneOf(name, QtFlags) && !StartsWithOneOf(name, QtOptionsWithAttachedValue)) {
-                return WrongCommandLine("nieznana opcja " + Quoted(argument));
-            }
+            return WrongCommandLine("nieznana opcja " + Quoted(argument));
         }
     }
     return result;

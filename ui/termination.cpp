@@ -13,7 +13,7 @@ namespace {
 // and the event loop, which watches the other end, does the rest.
 int SignalSockets[2] = {-1, -1};
 
-void NoteSignal(int)
+void NoteSignal(int /*signal*/)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(SignalSockets[0], &byte, 1);
@@ -28,7 +28,7 @@ void QuitOnTerminationSignals()
 
     auto *notifier = new QSocketNotifier(SignalSockets[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        char byte;
+        char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(SignalSockets[1], &byte, 1);
         QCoreApplication::quit();
     });

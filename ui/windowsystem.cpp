@@ -31,8 +31,9 @@ std::vector<THeldMessage> &HeldMessages()
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs(NoDisplayLine, stderr);
-        std::fflush(stderr);
+        // Nothing more can be done if stderr is gone as well.
+        static_cast<void>(std::fputs(NoDisplayLine, stderr));
+        static_cast<void>(std::fflush(stderr));
         std::_Exit(1);
     }
     HeldMessages().push_back({type, context.category ? context.category : "", text});
