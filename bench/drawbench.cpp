@@ -36,7 +36,7 @@ using TClock = std::chrono::steady_clock;
 constexpr int BoardWidth = 780;
 constexpr int BoardHeight = 550;
 constexpr double TickSeconds = 0.2;
-constexpr int Samples = 40;  // timings per round of the copy and of the redraw
+constexpr int Samples = 40; // timings per round of the copy and of the redraw
 
 double Microseconds(TClock::time_point from, TClock::time_point to)
 {
@@ -120,11 +120,11 @@ double CopyOnce(const QImage &buffer, QImage &surface)
 
 struct TTickTimes
 {
-    std::vector<double> Plain;      // whole plain ticks: rules, status line, paint
-    std::vector<double> Rules;      // TGame::Tick alone, on plain ticks
-    std::vector<double> Status;     // PresentScene (the status line), on plain ticks
-    std::vector<double> Paint;      // the paint, on plain ticks
-    std::vector<double> Every;      // every tick but the last, whatever it did
+    std::vector<double> Plain;  // whole plain ticks: rules, status line, paint
+    std::vector<double> Rules;  // TGame::Tick alone, on plain ticks
+    std::vector<double> Status; // PresentScene (the status line), on plain ticks
+    std::vector<double> Paint;  // the paint, on plain ticks
+    std::vector<double> Every;  // every tick but the last, whatever it did
 };
 
 // One whole game of real ticks, each handled as TMainForm::Timer1Timer does.
@@ -228,7 +228,7 @@ int main(int argc, char *argv[])
             redraws.push_back(Microseconds(start, TClock::now()));
         }
         if (round == 0)
-            continue;  // warm-up: caches, glyphs, first conversions
+            continue; // warm-up: caches, glyphs, first conversions
         results.push_back({Median(copies), Median(ticks.Plain), Median(ticks.Rules), Median(ticks.Status),
                            Median(ticks.Paint), Mean(ticks.Every), Median(redraws)});
     }

@@ -17,8 +17,9 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Minimal"));
     for (const char *title : {"&Gra", "&Poziom", "P&omoc"})
-        window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("&Koniec"), &window,
-                                                                        &QMainWindow::close);
+        window.menuBar()
+            ->addMenu(QString::fromUtf8(title))
+            ->addAction(QStringLiteral("&Koniec"), &window, &QMainWindow::close);
 
     auto *area = new QWidget(&window);
     area->setFixedSize(780, 550);

@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "timercheck: the main window has no Timer1, Nowa1 or Pauza1\n");
         return 1;
     }
-    SwitchesWhileWaiting(1);  // settle: first paint, activation
+    SwitchesWhileWaiting(1); // settle: first paint, activation
 
     std::printf("clock_idle %s\n", Running(clock));
     std::printf("switches_idle %lld\n", SwitchesWhileWaiting(seconds));

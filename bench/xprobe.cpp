@@ -121,9 +121,7 @@ bool ShowsColour(Display *display, Window window, unsigned long rgb)
         return false;
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
-    auto near = [](unsigned long a, unsigned long b) {
-        return std::labs(long(a & 0xff) - long(b & 0xff)) <= 2;
-    };
+    auto near = [](unsigned long a, unsigned long b) { return std::labs(long(a & 0xff) - long(b & 0xff)) <= 2; };
     return near(pixel >> 16, rgb >> 16) && near(pixel >> 8, rgb >> 8) && near(pixel, rgb);
 }
 

@@ -18,7 +18,7 @@ namespace {
 // as a box.
 const QColor BandColour(115, 170, 55);
 constexpr int StatusLeft = 10;
-constexpr int StatusRaise = 25;  // text top, counted up from the board's bottom
+constexpr int StatusRaise = 25; // text top, counted up from the board's bottom
 constexpr int BandWidth = 700;
 constexpr int BandHeight = 23;
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double GameLength = 30.0;  // seconds of running clock
+constexpr double GameLength = 30.0; // seconds of running clock
 constexpr int CatchPoints = 20;
 constexpr int MissPenalty = 10;
 constexpr int EscapePenalty = 10;
@@ -88,8 +88,8 @@ TTickResult TGame::Tick(double seconds, int clientWidth, int clientHeight)
 
     // Only the first animal without life leaves on a tick; any other waits,
     // still catchable, for a later tick.
-    const auto expired = std::find_if(FSquirrels.begin(), FSquirrels.end(),
-                                      [](const auto &squirrel) { return !squirrel->IsAlive(); });
+    const auto expired =
+        std::find_if(FSquirrels.begin(), FSquirrels.end(), [](const auto &squirrel) { return !squirrel->IsAlive(); });
     if (expired != FSquirrels.end()) {
         FSquirrels.erase(expired);
         FScore -= EscapePenalty;

@@ -13,9 +13,9 @@ enum TGameLevel { glBeginner, glIntermediate, glExpert };
 // One row of the level table.
 struct TLevelInfo
 {
-    const char *Caption;  // the level menu item's text, UTF-8
-    int Lifetime;         // whole seconds an animal stays
-    int SpawnDivisor;     // a board with animals gets a new one with a chance of 1 in this
+    const char *Caption; // the level menu item's text, UTF-8
+    int Lifetime;        // whole seconds an animal stays
+    int SpawnDivisor;    // a board with animals gets a new one with a chance of 1 in this
 };
 
 const TLevelInfo &LevelInfo(TGameLevel level);
@@ -23,9 +23,9 @@ const TLevelInfo &LevelInfo(TGameLevel level);
 // What one tick changed. When GameOver is set, Added is null and Expired false.
 struct TTickResult
 {
-    TSquirrel *Added = nullptr;  // joined the board on this tick; owned by the game
-    bool Expired = false;        // an animal whose life ran out was removed
-    bool GameOver = false;       // this tick ended the game
+    TSquirrel *Added = nullptr; // joined the board on this tick; owned by the game
+    bool Expired = false;       // an animal whose life ran out was removed
+    bool GameOver = false;      // this tick ended the game
 };
 
 // The game itself: state of play, score, clock, level and the animals on the

@@ -57,7 +57,7 @@ bool Overlaps(const TSquirrel &existing, const TSquirrel &candidate)
     const int right = candidate.FLeft + candidate.FWidth;
     const int bottom = candidate.FTop + candidate.FHeight;
     return existing.Contains(candidate.FLeft, candidate.FTop) // top-left
-        || existing.Contains(right, candidate.FTop)           // top-right
-        || existing.Contains(candidate.FLeft, bottom)         // bottom-left
-        || existing.Contains(right, bottom);                  // bottom-right
+           || existing.Contains(right, candidate.FTop)        // top-right
+           || existing.Contains(candidate.FLeft, bottom)      // bottom-left
+           || existing.Contains(right, bottom);               // bottom-right
 }

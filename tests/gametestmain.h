@@ -7,11 +7,11 @@
 // A test's main() that runs under the game's own application object, so that
 // an error escaping an event handler is shown in the game's error box, as in
 // the real program.
-#define ZEMBLIKI_TEST_MAIN(TestObject)                                                                       \
-    int main(int argc, char *argv[])                                                                         \
-    {                                                                                                        \
-        TGameApplication application(argc, argv);                                                            \
-        TestObject test;                                                                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                              \
+#define ZEMBLIKI_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TGameApplication application(argc, argv);                                                                      \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -18,7 +18,7 @@ struct TSpawn
 {
     int left;
     int top;
-    int picture;  // 0: ANIMAL_1 (55 x 56), 1: ANIMAL_2 (71 x 50)
+    int picture; // 0: ANIMAL_1 (55 x 56), 1: ANIMAL_2 (71 x 50)
     int chance = 0;
 };
 

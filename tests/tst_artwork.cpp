@@ -178,8 +178,10 @@ void TArtworkTest::mirrors_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("mirrorOf");
-    QTest::newRow("ANIMAL_4") << "ANIMAL_4" << "ANIMAL_1";
-    QTest::newRow("ANIMAL_3") << "ANIMAL_3" << "ANIMAL_2";
+    QTest::newRow("ANIMAL_4") << "ANIMAL_4"
+                              << "ANIMAL_1";
+    QTest::newRow("ANIMAL_3") << "ANIMAL_3"
+                              << "ANIMAL_2";
 }
 
 void TArtworkTest::mirrors()
@@ -209,7 +211,10 @@ void TArtworkTest::animalOverBoard()
                 const QRgb expected = own == White ? At(board, at.x() + x, at.y() + y) : own;
                 if (At(drawn, at.x() + x, at.y() + y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the animal drawn at %3,%4")
-                                         .arg(x).arg(y).arg(at.x()).arg(at.y())));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(at.x())
+                                         .arg(at.y())));
             }
     }
 }
@@ -279,9 +284,11 @@ void TArtworkTest::cursors()
                 used |= QRect(x, y, 1, 1);
         }
     QCOMPARE(used.bottom(), 31); // the wrist reaches the bottom edge
-    QVERIFY2(std::abs(used.left() - extent.left()) <= 1 && std::abs(used.right() - extent.right()) <= 1
-                 && std::abs(used.top() - extent.top()) <= 1,
-             qPrintable(QStringLiteral("%1,%2 .. %3,%4").arg(used.left()).arg(used.top()).arg(used.right()).arg(used.bottom())));
+    QVERIFY2(
+        std::abs(used.left() - extent.left()) <= 1 && std::abs(used.right() - extent.right()) <= 1
+            && std::abs(used.top() - extent.top()) <= 1,
+        qPrintable(
+            QStringLiteral("%1,%2 .. %3,%4").arg(used.left()).arg(used.top()).arg(used.right()).arg(used.bottom())));
 
     const QCursor cursor = Catalogue::LoadCursor(name.toStdString());
     QCOMPARE(cursor.hotSpot(), QPoint(0, 0));
@@ -309,7 +316,7 @@ void TArtworkTest::icons()
             soft += alpha > 0 && alpha < 255;
             solid += alpha == 255;
         }
-    QVERIFY(soft > 0);            // antialiased edges
+    QVERIFY(soft > 0);                // antialiased edges
     QVERIFY(solid * 3 > size * size); // and a solid animal in the middle
     // The window carries the small ones; launchers take the large ones from
     // the installed icon theme.
@@ -338,7 +345,11 @@ void TArtworkTest::boardScreenshot()
     // For a reviewer to look at: the board with every animal at a few places.
     QImage board = Stored("BACKGROUND").convertToFormat(QImage::Format_RGB32);
     QPainter painter(&board);
-    const struct { const char *name; QPoint at; } animals[] = {
+    const struct
+    {
+        const char *name;
+        QPoint at;
+    } animals[] = {
         {"ANIMAL_1", {40, 20}},   {"ANIMAL_2", {200, 90}},  {"ANIMAL_3", {420, 60}},  {"ANIMAL_4", {650, 150}},
         {"ANIMAL_1", {120, 260}}, {"ANIMAL_2", {340, 250}}, {"ANIMAL_3", {560, 330}}, {"ANIMAL_4", {30, 440}},
         {"ANIMAL_1", {400, 450}}, {"ANIMAL_3", {660, 460}},

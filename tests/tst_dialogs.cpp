@@ -155,8 +155,10 @@ void TestDialogs::windowFrame_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientSize");
 
-    QTest::newRow("rules") << Rules << "HelpForm" << "Zasady gry" << QSize(440, 351);
-    QTest::newRow("about") << About << "AboutBox" << "O programie" << QSize(234, 181);
+    QTest::newRow("rules") << Rules << "HelpForm"
+                           << "Zasady gry" << QSize(440, 351);
+    QTest::newRow("about") << About << "AboutBox"
+                           << "O programie" << QSize(234, 181);
 }
 
 void TestDialogs::windowFrame()
@@ -201,17 +203,39 @@ void TestDialogs::components_data()
     // An invalid size marks a label that sizes itself to its text.
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("rules Panel1") << Rules << "Panel1" << "QFrame" << "HelpForm" << QPoint(0, 302) << QSize(440, 49);
-    QTest::newRow("rules OKButton") << Rules << "OKButton" << "QPushButton" << "Panel1" << QPoint(184, 8) << QSize(89, 25);
-    QTest::newRow("rules Panel2") << Rules << "Panel2" << "QFrame" << "HelpForm" << QPoint(0, 0) << QSize(440, 302);
-    QTest::newRow("rules RichEdit1") << Rules << "RichEdit1" << "QTextEdit" << "Panel2" << QPoint(1, 1) << QSize(438, 300);
-    QTest::newRow("about Panel1") << About << "Panel1" << "QFrame" << "AboutBox" << QPoint(8, 8) << QSize(217, 137);
-    QTest::newRow("about ProgramIcon") << About << "ProgramIcon" << "QLabel" << "Panel1" << QPoint(8, 8) << QSize(65, 65);
-    QTest::newRow("about ProductName") << About << "ProductName" << "QLabel" << "Panel1" << QPoint(88, 16) << QSize();
-    QTest::newRow("about Version") << About << "Version" << "QLabel" << "Panel1" << QPoint(88, 40) << QSize();
-    QTest::newRow("about Copyright") << About << "Copyright" << "QLabel" << "Panel1" << QPoint(8, 80) << QSize();
-    QTest::newRow("about Comments") << About << "Comments" << "QLabel" << "Panel1" << QPoint(8, 104) << QSize();
-    QTest::newRow("about OKButton") << About << "OKButton" << "QPushButton" << "AboutBox" << QPoint(79, 148) << QSize(75, 25);
+    QTest::newRow("rules Panel1") << Rules << "Panel1"
+                                  << "QFrame"
+                                  << "HelpForm" << QPoint(0, 302) << QSize(440, 49);
+    QTest::newRow("rules OKButton") << Rules << "OKButton"
+                                    << "QPushButton"
+                                    << "Panel1" << QPoint(184, 8) << QSize(89, 25);
+    QTest::newRow("rules Panel2") << Rules << "Panel2"
+                                  << "QFrame"
+                                  << "HelpForm" << QPoint(0, 0) << QSize(440, 302);
+    QTest::newRow("rules RichEdit1") << Rules << "RichEdit1"
+                                     << "QTextEdit"
+                                     << "Panel2" << QPoint(1, 1) << QSize(438, 300);
+    QTest::newRow("about Panel1") << About << "Panel1"
+                                  << "QFrame"
+                                  << "AboutBox" << QPoint(8, 8) << QSize(217, 137);
+    QTest::newRow("about ProgramIcon") << About << "ProgramIcon"
+                                       << "QLabel"
+                                       << "Panel1" << QPoint(8, 8) << QSize(65, 65);
+    QTest::newRow("about ProductName") << About << "ProductName"
+                                       << "QLabel"
+                                       << "Panel1" << QPoint(88, 16) << QSize();
+    QTest::newRow("about Version") << About << "Version"
+                                   << "QLabel"
+                                   << "Panel1" << QPoint(88, 40) << QSize();
+    QTest::newRow("about Copyright") << About << "Copyright"
+                                     << "QLabel"
+                                     << "Panel1" << QPoint(8, 80) << QSize();
+    QTest::newRow("about Comments") << About << "Comments"
+                                    << "QLabel"
+                                    << "Panel1" << QPoint(8, 104) << QSize();
+    QTest::newRow("about OKButton") << About << "OKButton"
+                                    << "QPushButton"
+                                    << "AboutBox" << QPoint(79, 148) << QSize(75, 25);
 }
 
 void TestDialogs::components()
@@ -353,8 +377,8 @@ void TestDialogs::keys()
     QVERIFY(ShowActive(*dialog));
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
-    const QString textBefore = kind == Rules ? Child<QTextEdit>(dialog.get(), QStringLiteral("RichEdit1"))->toPlainText()
-                                             : QString();
+    const QString textBefore =
+        kind == Rules ? Child<QTextEdit>(dialog.get(), QStringLiteral("RichEdit1"))->toPlainText() : QString();
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -571,8 +595,8 @@ void TestDialogs::aboutPictureShowsPanelAroundAnimal()
 void TestDialogs::aboutPictureIsTheSeatedAnimal()
 {
     TAboutBox box;
-    const QImage shown = Child<QLabel>(&box, QStringLiteral("ProgramIcon"))->pixmap().toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    const QImage shown =
+        Child<QLabel>(&box, QStringLiteral("ProgramIcon"))->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage animal = Catalogue::LoadPicture("ANIMAL_1").Image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), animal.size());
     for (int y = 0; y < animal.height(); ++y) {
@@ -647,8 +671,9 @@ void TestDialogs::oversizedWindowKeepsItsTitleBarOnScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.frameGeometry().topLeft(), area.topLeft());
-    QCOMPARE(window.geometry().topLeft(), area.topLeft() + QPoint(window.windowHandle()->frameMargins().left(),
-                                                                 window.windowHandle()->frameMargins().top()));
+    QCOMPARE(window.geometry().topLeft(),
+             area.topLeft()
+                 + QPoint(window.windowHandle()->frameMargins().left(), window.windowHandle()->frameMargins().top()));
 }
 
 // Where the client area goes so that the frame around it is centred, for
@@ -667,10 +692,10 @@ void TestDialogs::clientAreaMakesRoomForTheFrame_data()
                                  << QRect(292, 232, 440, 351);
     QTest::newRow("second screen") << QSize(234, 181) << QMargins(2, 2, 2, 2) << QRect(1024, 0, 1280, 1024)
                                    << QRect(1547, 422, 234, 181);
-    QTest::newRow("taller than the screen") << QSize(780, 1700) << QMargins(4, 30, 4, 4) << QRect(0, 0, 1280, 1024)
-                                            << QRect(250, 30, 780, 1700);
-    QTest::newRow("larger than the screen") << QSize(2340, 1707) << QMargins(4, 30, 4, 4)
-                                            << QRect(0, 0, 1280, 1024) << QRect(4, 30, 2340, 1707);
+    QTest::newRow("taller than the screen")
+        << QSize(780, 1700) << QMargins(4, 30, 4, 4) << QRect(0, 0, 1280, 1024) << QRect(250, 30, 780, 1700);
+    QTest::newRow("larger than the screen")
+        << QSize(2340, 1707) << QMargins(4, 30, 4, 4) << QRect(0, 0, 1280, 1024) << QRect(4, 30, 2340, 1707);
 }
 
 void TestDialogs::clientAreaMakesRoomForTheFrame()

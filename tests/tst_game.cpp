@@ -162,7 +162,7 @@ void TestGame::togglePauseTwiceChangesNothing()
 // the 150th tick is an ordinary one and the 151st ends the game.
 void TestGame::wholeGameTakes151Ticks()
 {
-    GameRandom::Replace([] { return 1; });  // one animal at (6, 6), never another
+    GameRandom::Replace([] { return 1; }); // one animal at (6, 6), never another
     TGame game;
     game.NewGame(glBeginner);
     int ticks = 0;
@@ -240,7 +240,7 @@ void TestGame::animalsStayAfterTheEnd()
     game.NewGame(glBeginner);
     Script(random, {400, 300, 1});
     Tick(game);
-    game.Tick(29.8, BoardWidth, BoardHeight);  // ends the game
+    game.Tick(29.8, BoardWidth, BoardHeight); // ends the game
     QCOMPARE(game.State(), gsIdle);
     QCOMPARE(Corners(game), QList<QPoint>{QPoint(400, 300)});
 
@@ -354,7 +354,7 @@ void TestGame::missesDriveTheScoreBelowZero()
     TGame game;
     game.NewGame(glBeginner);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(!game.Press(400, 540));  // the status band counts as board
+        QVERIFY(!game.Press(400, 540)); // the status band counts as board
     QCOMPARE(game.Score(), -30);
 }
 

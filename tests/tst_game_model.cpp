@@ -15,18 +15,15 @@ namespace {
 
 constexpr int BoardWidth = 780;
 constexpr int BoardHeight = 550;
-constexpr int TicksPerGame = 151;  // the 151st tick of 0.2 s ends the game
+constexpr int TicksPerGame = 151; // the 151st tick of 0.2 s ends the game
 
 struct TModelAnimal
 {
-    int Serial;  // order of appearance
+    int Serial; // order of appearance
     int Left, Top, Width, Height;
     int TicksAged = 0;
 
-    bool Holds(int x, int y) const
-    {
-        return x >= Left && x <= Left + Width && y >= Top && y <= Top + Height;
-    }
+    bool Holds(int x, int y) const { return x >= Left && x <= Left + Width && y >= Top && y <= Top + Height; }
 };
 
 // The rules as a player would state them, in whole ticks.
@@ -91,7 +88,7 @@ public:
             return;
         const int top = Take(draws) % (BoardHeight - 85) + 5;
         const int left = Take(draws) % (BoardWidth - 60) + 5;
-        const int picture = Take(draws) % 4 + 1;  // ANIMAL_1 and ANIMAL_4 are seated
+        const int picture = Take(draws) % 4 + 1; // ANIMAL_1 and ANIMAL_4 are seated
         const bool seated = picture == 1 || picture == 4;
         TModelAnimal candidate{NextSerial++, left, top, seated ? 55 : 71, seated ? 56 : 50};
         for (const auto &existing : Animals) {
@@ -104,7 +101,9 @@ public:
 
     static std::vector<QPoint> CornersOf(const TModelAnimal &a)
     {
-        return {{a.Left, a.Top}, {a.Left + a.Width, a.Top}, {a.Left, a.Top + a.Height},
+        return {{a.Left, a.Top},
+                {a.Left + a.Width, a.Top},
+                {a.Left, a.Top + a.Height},
                 {a.Left + a.Width, a.Top + a.Height}};
     }
 
@@ -143,7 +142,7 @@ private slots:
 void TestGameModel::randomGamesAgreeWithTheModel()
 {
     std::mt19937 engine(20261215);
-    std::deque<int> draws;  // what the game drew since the last step
+    std::deque<int> draws; // what the game drew since the last step
     GameRandom::Replace([&] {
         const int n = int(engine() % 32768);
         draws.push_back(n);

@@ -209,14 +209,13 @@ void TestMainForm::menuTree_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("shortcuts");
     QTest::newRow("Gra1 &Gra") << "Gra1" << QStringList{"Nowa1", "Pauza1", "N1", "Zakocz1"}
-                                << QStringList{"&Nowa gra", "&Wstrzymaj/wznów grę", "", "&Zakończ"}
-                                << QStringList{"F2", "F3", "", ""};
+                               << QStringList{"&Nowa gra", "&Wstrzymaj/wznów grę", "", "&Zakończ"}
+                               << QStringList{"F2", "F3", "", ""};
     QTest::newRow("Poziom1 &Poziom") << "Poziom1" << QStringList{"LatwyPoziom", "SredniPoziom", "EkspertPoziom"}
-                                      << QStringList{"&Początkujący", "Ś&redniozaawansowany", "&Ekspert"}
-                                      << QStringList{"", "", ""};
+                                     << QStringList{"&Początkujący", "Ś&redniozaawansowany", "&Ekspert"}
+                                     << QStringList{"", "", ""};
     QTest::newRow("Pomoc1 P&omoc") << "Pomoc1" << QStringList{"Zasadygry1", "N2", "Oprogramie1"}
-                                    << QStringList{"&Zasady gry", "", "&O programie..."}
-                                    << QStringList{"F1", "", ""};
+                                   << QStringList{"&Zasady gry", "", "&O programie..."} << QStringList{"F1", "", ""};
 }
 
 void TestMainForm::menuTree()
@@ -276,7 +275,7 @@ void TestMainForm::functionKeysInEachState()
     QVERIFY(!window.Timer()->isActive());
     QCOMPARE(ShownBand(window), ExpectedBand(QStringLiteral("Gra wstrzymana - naciśnij F3 aby wznowić.")));
 
-    window.Key(Qt::Key_F2);  // a new game from paused runs at once
+    window.Key(Qt::Key_F2); // a new game from paused runs at once
     QCOMPARE(window.Game().State(), gsRunning);
     QVERIFY(window.Timer()->isActive());
 
@@ -333,7 +332,7 @@ void TestMainForm::pressesOutsideARunningGameChangeNothing()
 // change nothing: neither the score nor the cursor.
 void TestMainForm::onlyTheThreePlayingButtonsPress_data()
 {
-    QTest::addColumn<int>("button");  // Qt::NoButton: the wheel
+    QTest::addColumn<int>("button"); // Qt::NoButton: the wheel
     QTest::addColumn<bool>("plays");
     QTest::newRow("left") << int(Qt::LeftButton) << true;
     QTest::newRow("right") << int(Qt::RightButton) << true;
@@ -353,8 +352,8 @@ void TestMainForm::onlyTheThreePlayingButtonsPress()
     const QPoint at(700, 500);
 
     if (button == Qt::NoButton) {
-        QWheelEvent wheel(at, window.Board()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, window.Board()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(window.Board(), &wheel);
         QCOMPARE(window.Game().Score(), 0);
         QVERIFY(ShowsCursor(window.Board(), "CURSOR_HAND"));
@@ -399,7 +398,7 @@ void TestMainForm::releaseBringsTheOpenHandBack_data()
 void TestMainForm::releaseBringsTheOpenHandBack()
 {
     QFETCH(QString, meanwhile);
-    GameRandom::Replace([] { return 1; });  // one runner at (6, 6), far from the press
+    GameRandom::Replace([] { return 1; }); // one runner at (6, 6), far from the press
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     window.form.Nowa1Click();

@@ -18,7 +18,7 @@ using namespace ScriptedGame;
 namespace {
 
 const QRgb Band = qRgb(115, 170, 55);
-const QRgb Marker = qRgb(255, 0, 255);  // a background colour no drawing uses
+const QRgb Marker = qRgb(255, 0, 255); // a background colour no drawing uses
 const QRect BandRect(10, 525, 700, 23);
 
 class TFakeOwner : public TSceneOwner
@@ -153,7 +153,10 @@ void VerifyAnimalDrawn(const QImage &buffer, const QImage &beneath, const TSquir
             const QRgb expected = qAlpha(source) == 0 ? beneath.pixel(animal.FLeft + x, animal.FTop + y) : source;
             if (buffer.pixel(animal.FLeft + x, animal.FTop + y) != (expected | 0xff000000u))
                 QFAIL(qPrintable(QString("picture pixel %1,%2 of the animal at %3,%4")
-                                     .arg(x).arg(y).arg(animal.FLeft).arg(animal.FTop)));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(animal.FLeft)
+                                     .arg(animal.FTop)));
         }
     }
 }

@@ -28,16 +28,15 @@ using namespace ScriptedGame;
 namespace {
 
 const QRgb Band = qRgb(115, 170, 55);
-const QRgb Marker = qRgb(255, 0, 255);  // a colour no drawing uses
-const QRgb Outline = qRgb(38, 20, 8);   // the animals' dark outline
+const QRgb Marker = qRgb(255, 0, 255); // a colour no drawing uses
+const QRgb Outline = qRgb(38, 20, 8);  // the animals' dark outline
 const QRect BandRect(10, 525, 700, 23);
 
 // A text pixel: the black status font, antialiased against the band, darkens
 // the band in every channel.
 bool IsInk(QRgb pixel)
 {
-    return pixel != Band && qRed(pixel) <= qRed(Band) && qGreen(pixel) <= qGreen(Band)
-        && qBlue(pixel) <= qBlue(Band);
+    return pixel != Band && qRed(pixel) <= qRed(Band) && qGreen(pixel) <= qGreen(Band) && qBlue(pixel) <= qBlue(Band);
 }
 
 // A shown, active main window whose clock, once a game starts, only moves
@@ -84,8 +83,7 @@ struct TWindow
         const QPointF scene = QPointF(device) / Ratio();
         const QPointF at = QPointF(scene.toPoint()) - Board()->mapTo(&form, QPointF(0, 0));
         const QPointF global = Board()->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, scene, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Board(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, scene, global, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
@@ -127,7 +125,7 @@ struct TPressMap
 
     QPoint BoardPixel(int x, int y) const { return {Column[x - Device.left()], Row[y - Device.top()]}; }
 
-    QRect Device;  // the window's device pixels a press on the board comes from
+    QRect Device; // the window's device pixels a press on the board comes from
     QList<int> Column;
     QList<int> Row;
 };
@@ -252,9 +250,8 @@ void TestScreen::bandCoversExactlyItsRectangle()
                 ++pixels;
                 bandPixels += pixel == Band;
                 QVERIFY2(pixel == Band || IsInk(pixel), qPrintable(Where(x, y, board)));
-            } else if (board.y() > BandRect.bottom() && board.x() >= BandRect.left()
-                       && board.x() <= BandRect.right()) {
-                QVERIFY2(pixel != Band, qPrintable(Where(x, y, board)));  // floor or a descender
+            } else if (board.y() > BandRect.bottom() && board.x() >= BandRect.left() && board.x() <= BandRect.right()) {
+                QVERIFY2(pixel != Band, qPrintable(Where(x, y, board))); // floor or a descender
             } else {
                 QVERIFY2(pixel == Marker, qPrintable(Where(x, y, board)));
             }
@@ -292,11 +289,11 @@ void TestScreen::statusTextHasTheScreensResolution()
 namespace {
 
 enum TPress {
-    LogicalCorner,     // at the animal's corner in board pixels, as QTest presses
-    TopOutline,        // a pointer on the first device pixel of the top outline
-    AboveTopOutline,   // ... on the device pixel above it: forest floor
-    LeftOutline,       // a pointer on the first device pixel of the left outline
-    BesideLeftOutline  // ... on the device pixel left of it: forest floor
+    LogicalCorner,    // at the animal's corner in board pixels, as QTest presses
+    TopOutline,       // a pointer on the first device pixel of the top outline
+    AboveTopOutline,  // ... on the device pixel above it: forest floor
+    LeftOutline,      // a pointer on the first device pixel of the left outline
+    BesideLeftOutline // ... on the device pixel left of it: forest floor
 };
 
 } // namespace

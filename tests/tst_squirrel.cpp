@@ -11,8 +11,8 @@ namespace {
 
 // The picture number is the animal's only draw: n % 4 + 1 picks ANIMAL_1..4.
 // ANIMAL_1 and ANIMAL_4 are 55 x 56, ANIMAL_2 and ANIMAL_3 71 x 50.
-constexpr int Seated = 0;   // draws ANIMAL_1
-constexpr int Running = 1;  // draws ANIMAL_2
+constexpr int Seated = 0;  // draws ANIMAL_1
+constexpr int Running = 1; // draws ANIMAL_2
 
 std::unique_ptr<TSquirrel> MakeSquirrel(int picture, int left, int top, int lifetime = 4)
 {
@@ -170,8 +170,7 @@ void TestSquirrel::overlapsTestsOnlyTheCandidatesCorners_data()
         << Running << QPoint(100, 100) << Seated << QPoint(110, 97) << false;
     QTest::newRow("seated candidate whose top corners lie inside a runner")
         << Running << QPoint(100, 100) << Seated << QPoint(110, 120) << true;
-    QTest::newRow("the same two, roles swapped")
-        << Seated << QPoint(110, 120) << Running << QPoint(100, 100) << false;
+    QTest::newRow("the same two, roles swapped") << Seated << QPoint(110, 120) << Running << QPoint(100, 100) << false;
     QTest::newRow("far apart") << Running << QPoint(0, 0) << Running << QPoint(400, 300) << false;
 }
 

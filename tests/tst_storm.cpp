@@ -78,7 +78,7 @@ private:
 struct TSeen
 {
     const TSquirrel *address;
-    QRect area;  // both edges included
+    QRect area; // both edges included
     bool operator==(const TSeen &other) const { return address == other.address && area == other.area; }
 };
 
@@ -145,7 +145,7 @@ void TestStorm::invariantsHoldThroughAStorm()
         const std::vector<TSeen> before = Seen(game);
         const TGameState stateBefore = game.State();
         const double timeBefore = game.TimeLeft();
-        std::optional<QPoint> pressedAt;  // a press that reached the board
+        std::optional<QPoint> pressedAt; // a press that reached the board
 
         const int roll = uniform(0, 999);
         if (roll < 380) {
@@ -169,8 +169,7 @@ void TestStorm::invariantsHoldThroughAStorm()
             if (button != Qt::BackButton && button != Qt::ForwardButton)
                 pressedAt = at;
         } else if (roll < 740) {
-            QTest::mouseRelease(board, anyButton(), Qt::NoModifier,
-                                QPoint(uniform(-50, 900), uniform(-50, 700)));
+            QTest::mouseRelease(board, anyButton(), Qt::NoModifier, QPoint(uniform(-50, 900), uniform(-50, 700)));
         } else if (roll < 760) {
             // Beside the board: the menu bar. An open menu is closed again.
             QMenuBar *bar = form.menuBar();
@@ -194,7 +193,8 @@ void TestStorm::invariantsHoldThroughAStorm()
         // A new game starts the count afresh: the clock went back up, or the
         // game stands exactly as a new one does.
         const std::vector<TSeen> after = Seen(game);
-        const bool freshGame = game.State() == gsRunning && game.TimeLeft() == 30.0 && after.empty() && game.Score() == 0;
+        const bool freshGame =
+            game.State() == gsRunning && game.TimeLeft() == 30.0 && after.empty() && game.Score() == 0;
         const bool newGame = game.TimeLeft() > timeBefore || freshGame;
         if (newGame) {
             catches = misses = escapes = 0;
@@ -243,8 +243,7 @@ void TestStorm::invariantsHoldThroughAStorm()
     qApp->removeEventFilter(&closer);
 
     const long growth = ResidentKiB() - residentAfterWarmUp;
-    qInfo("%d events, %d dialogs closed, resident memory grew by %ld KiB after warm-up", Events, closer.Closed,
-          growth);
+    qInfo("%d events, %d dialogs closed, resident memory grew by %ld KiB after warm-up", Events, closer.Closed, growth);
     QVERIFY(closer.Closed > 100);
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer holds freed memory back on purpose; growth means nothing there.

@@ -68,7 +68,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setPixmap(QPixmap::fromImage(Catalogue::LoadTransparentPicture("ANIMAL_1").Image()));
 
     ProductName = NewLabel(QStringLiteral("ProductName"), QStringLiteral("Zembliki"), Panel1, 88, 16);
-    Version = NewLabel(QStringLiteral("Version"), QStringLiteral("Wersja %1").arg(QString::fromUtf8(ProgramVersion)), Panel1, 88, 40);
+    Version = NewLabel(QStringLiteral("Version"), QStringLiteral("Wersja %1").arg(QString::fromUtf8(ProgramVersion)),
+                       Panel1, 88, 40);
     // Labels stop at the panel's inner edge rather than cover its bevel.
     const int roomLeft = Panel1->contentsRect().right() + 1 - 8;
     Copyright = NewLabel(QStringLiteral("Copyright"), QString::fromUtf8(CopyrightText), Panel1, 8, 80);
@@ -110,7 +111,6 @@ void TAboutBox::CommentsClick()
     // stays open either way.
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(WebAddress)));
 }
-
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
 {

@@ -15,8 +15,10 @@ namespace {
 // themselves (see "Supported Command Line Options" in Qt's manual), each with
 // one dash or two. The game leaves them to the application object.
 constexpr std::string_view QtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "icon", "name", "title", "visual",
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "icon",          "name",   "title",
+    "visual",
 };
 constexpr std::string_view QtFlags[] = {
     "reverse", "widgetcount", "testability", "nograb", "dograb", "sync",

@@ -11,8 +11,8 @@ void ShowErrorBox(const std::exception &error)
     if (showing)
         return;
     showing = true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zembliki"), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zembliki"), QString::fromUtf8(error.what()), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
     showing = false;

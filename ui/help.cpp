@@ -113,13 +113,11 @@ void THelpForm::OKButtonClick()
     accept();
 }
 
-
 bool THelpForm::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in the rules box means OK, as anywhere else in the window, and
     // never reaches the box.
-    if (watched == RichEdit1 && event->type() == QEvent::KeyPress
-        && IsEnterKey(static_cast<QKeyEvent *>(event))) {
+    if (watched == RichEdit1 && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event))) {
         OKButton->click();
         return true;
     }

@@ -9,9 +9,8 @@
 
 namespace {
 
-constexpr char NoDisplayLine[] =
-    "zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym "
-    "(sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).\n";
+constexpr char NoDisplayLine[] = "zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym "
+                                 "(sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).\n";
 
 struct THeldMessage
 {

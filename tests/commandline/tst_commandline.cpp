@@ -74,8 +74,8 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::newRow("-reverse") << QStringList{"-reverse"} << play << NoSeed << "";
     QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "--help"} << play << NoSeed << "";
     QTest::newRow("-display") << QStringList{"-display", ":1"} << play << NoSeed << "";
-    QTest::newRow("Qt option without value") << QStringList{"-platform"} << wrong << NoSeed
-                                             << "opcja „-platform” wymaga wartości";
+    QTest::newRow("Qt option without value")
+        << QStringList{"-platform"} << wrong << NoSeed << "opcja „-platform” wymaga wartości";
 
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << wrong << NoSeed
                                     << "nieznana opcja „--frobnicate”";
@@ -89,8 +89,8 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
 
     // The first of them decides, as with every GNU program.
     QTest::newRow("help, then a mistake") << QStringList{"--help", "--frobnicate"} << help << NoSeed << "";
-    QTest::newRow("a mistake, then help") << QStringList{"--frobnicate", "--help"} << wrong << NoSeed
-                                          << "„--frobnicate”";
+    QTest::newRow("a mistake, then help")
+        << QStringList{"--frobnicate", "--help"} << wrong << NoSeed << "„--frobnicate”";
     QTest::newRow("version, then help") << QStringList{"-v", "-h"} << version << NoSeed << "";
 }
 

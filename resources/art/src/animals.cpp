@@ -47,10 +47,10 @@ TDrawing SeatedAnimal()
 
     // The bushy tail rises behind the back and rolls over at the top.
     const QPainterPath tailSpine = Curve({30, 51}, {
-        {{{44, 54}, {54, 42}, {51, 27}}},
-        {{{49, 15}, {47, 6}, {40, 5}}},
-        {{{34, 4.5}, {33, 10}, {37, 11.5}}},
-    });
+                                                       {{{44, 54}, {54, 42}, {51, 27}}},
+                                                       {{{49, 15}, {47, 6}, {40, 5}}},
+                                                       {{{34, 4.5}, {33, 10}, {37, 11.5}}},
+                                                   });
     const auto tailWidth = [](double t) {
         const double body = 4.1 + 4.0 * std::sin(std::min(1.0, t * 1.25) * M_PI * 0.95);
         return body * (1.0 + 0.07 * std::sin(t * 2 * M_PI * 6.0));
@@ -58,8 +58,8 @@ TDrawing SeatedAnimal()
     const QPainterPath tail = Tube(tailSpine, tailWidth, tailWidth);
     d.Add(TPart::TRole::Shape, tail, Linear({36, 4}, {56, 46}, FurLight, FurDark));
     // Pale fur along the inside of the tail.
-    const QPainterPath tailLight = Tube(tailSpine, [](double t) { return 3.6 * std::sin(t * M_PI); },
-                                        [](double) { return 0.4; });
+    const QPainterPath tailLight = Tube(
+        tailSpine, [](double t) { return 3.6 * std::sin(t * M_PI); }, [](double) { return 0.4; });
     d.Add(TPart::TRole::Shape, tailLight.intersected(tail), Linear({30, 10}, {50, 40}, Peach, PeachDeep));
 
     // Body, chest and haunch.
@@ -78,11 +78,13 @@ TDrawing SeatedAnimal()
     d.Add(TPart::TRole::Shape, ear, Linear({16, 0}, {20, 12}, FurLight, Fur), true);
     const QPainterPath head = Ellipse({15, 19}, 20, 20).united(Ellipse({7.5, 22}, 13, 10, 10)).simplified();
     d.Add(TPart::TRole::Shape, head, Radial({11, 14}, 14, FurLight, FurDark), true);
-    d.Add(TPart::TRole::Shape, Ellipse({8, 25}, 12, 6.5, 10).intersected(head), Linear({4, 22}, {10, 29}, Peach, PeachDeep));
+    d.Add(TPart::TRole::Shape, Ellipse({8, 25}, 12, 6.5, 10).intersected(head),
+          Linear({4, 22}, {10, 29}, Peach, PeachDeep));
 
     // Front leg raised, paws at the mouth.
-    const QPainterPath arm = Tube(Cubic({23, 32}, {21, 38}, {15, 37}, {9, 31}),
-                                  [](double t) { return 3.0 - t; }, [](double t) { return 3.0 - t; });
+    const QPainterPath arm = Tube(
+        Cubic({23, 32}, {21, 38}, {15, 37}, {9, 31}), [](double t) { return 3.0 - t; },
+        [](double t) { return 3.0 - t; });
     d.Add(TPart::TRole::Shape, arm, Linear({22, 32}, {8, 30}, Fur, FurLight), true);
     d.Add(TPart::TRole::Shape, Ellipse({6.5, 29}, 6.5, 5.5, -30), Linear({4, 27}, {9, 32}, Peach, PeachDeep), true);
 
@@ -110,10 +112,10 @@ TDrawing RunningAnimal()
 
     // Tail arched high over the back.
     const QPainterPath tailSpine = Curve({48, 24}, {
-        {{{60, 24}, {70, 17}, {67, 8}}},
-        {{{64, 1}, {53, 0}, {47, 5}}},
-        {{{43, 8}, {43, 13}, {46, 15}}},
-    });
+                                                       {{{60, 24}, {70, 17}, {67, 8}}},
+                                                       {{{64, 1}, {53, 0}, {47, 5}}},
+                                                       {{{43, 8}, {43, 13}, {46, 15}}},
+                                                   });
     const auto tailWidth = [](double t) {
         const double body = 5.5 + 5.8 * std::sin(std::min(1.0, t * 1.2) * M_PI * 0.95);
         return body * (1.0 + 0.07 * std::sin(t * 2 * M_PI * 6.0));
@@ -121,33 +123,40 @@ TDrawing RunningAnimal()
     // Filled right through the curl, with no chink between tail and back.
     const QPainterPath tail = Tube(tailSpine, tailWidth, tailWidth).united(Ellipse({50, 15}, 12, 10)).simplified();
     d.Add(TPart::TRole::Shape, tail, Linear({48, 0}, {70, 26}, FurLight, FurDark));
-    const QPainterPath tailLight = Tube(tailSpine, [](double) { return 0.4; },
-                                        [](double t) { return 3.8 * std::sin(t * M_PI); });
+    const QPainterPath tailLight = Tube(
+        tailSpine, [](double) { return 0.4; }, [](double t) { return 3.8 * std::sin(t * M_PI); });
     d.Add(TPart::TRole::Shape, tailLight.intersected(tail), Linear({50, 6}, {66, 24}, Peach, PeachDeep));
 
     // Far legs, in shade.
-    d.Add(TPart::TRole::Shape, Tube(Cubic({25, 35}, {24, 39}, {23, 43}, {21, 46}),
-                                    [](double) { return 3.6; }, [](double) { return 3.6; }),
+    d.Add(TPart::TRole::Shape,
+          Tube(
+              Cubic({25, 35}, {24, 39}, {23, 43}, {21, 46}), [](double) { return 3.6; }, [](double) { return 3.6; }),
           Linear({24, 36}, {17, 48}, FurDark, Fur), true);
     d.Add(TPart::TRole::Shape, Ellipse({19.5, 47.5}, 7, 4, -10), Linear({16, 46}, {22, 50}, FurDark, Fur), true);
-    d.Add(TPart::TRole::Shape, Tube(Cubic({45, 33}, {43, 39}, {41, 43}, {38, 46}),
-                                    [](double) { return 3.4; }, [](double) { return 3.4; }),
+    d.Add(TPart::TRole::Shape,
+          Tube(
+              Cubic({45, 33}, {43, 39}, {41, 43}, {38, 46}), [](double) { return 3.4; }, [](double) { return 3.4; }),
           Linear({44, 34}, {37, 48}, FurDark, Fur), true);
     d.Add(TPart::TRole::Shape, Ellipse({36.5, 47.5}, 8, 4.5, -10), Linear({33, 46}, {40, 50}, FurDark, Fur), true);
 
     // Long body with the pale belly.
     const QPainterPath body = Ellipse({33, 29.5}, 46, 27, -5);
     d.Add(TPart::TRole::Shape, body, Linear({30, 18}, {34, 40}, FurLight, FurDark), true);
-    d.Add(TPart::TRole::Shape, Ellipse({31, 40}, 40, 10, -5).intersected(body), Linear({30, 34}, {30, 40}, Cream, CreamDeep));
+    d.Add(TPart::TRole::Shape, Ellipse({31, 40}, 40, 10, -5).intersected(body),
+          Linear({30, 34}, {30, 40}, Cream, CreamDeep));
     d.Add(TPart::TRole::Shape, Ellipse({49, 30}, 21, 19, -20), Radial({47, 26}, 13, FurLight, FurDark), true);
 
     // Near legs: the hind one thrown back, the front one reaching forward.
-    d.Add(TPart::TRole::Shape, Tube(Cubic({53, 35}, {57, 39}, {60, 42}, {64, 45}),
-                                    [](double t) { return 4.0 - 1.2 * t; }, [](double t) { return 4.0 - 1.2 * t; }),
+    d.Add(TPart::TRole::Shape,
+          Tube(
+              Cubic({53, 35}, {57, 39}, {60, 42}, {64, 45}), [](double t) { return 4.0 - 1.2 * t; },
+              [](double t) { return 4.0 - 1.2 * t; }),
           Linear({52, 35}, {66, 47}, Fur, FurDark), true);
     d.Add(TPart::TRole::Shape, Ellipse({66, 47}, 9, 4.5, 20), Linear({63, 45}, {70, 50}, Fur, FurDark), true);
-    d.Add(TPart::TRole::Shape, Tube(Cubic({21, 33}, {15, 37}, {11, 40}, {7, 44}),
-                                    [](double t) { return 4.2 - 1.1 * t; }, [](double t) { return 4.2 - 1.1 * t; }),
+    d.Add(TPart::TRole::Shape,
+          Tube(
+              Cubic({21, 33}, {15, 37}, {11, 40}, {7, 44}), [](double t) { return 4.2 - 1.1 * t; },
+              [](double t) { return 4.2 - 1.1 * t; }),
           Linear({20, 33}, {5, 46}, FurLight, Fur), true);
     d.Add(TPart::TRole::Shape, Ellipse({5, 46.5}, 8.5, 4.5, -15), Linear({2, 45}, {8, 50}, Fur, FurDark), true);
 
@@ -156,7 +165,8 @@ TDrawing RunningAnimal()
     d.Add(TPart::TRole::Shape, ear, Linear({15, 6}, {18, 19}, FurLight, Fur), true);
     const QPainterPath head = Ellipse({14, 24.5}, 23, 22).united(Ellipse({5.5, 29}, 13, 10.5, 12)).simplified();
     d.Add(TPart::TRole::Shape, head, Radial({10, 20}, 15, FurLight, FurDark), true);
-    d.Add(TPart::TRole::Shape, Ellipse({8, 32.5}, 13, 6, 12).intersected(head), Linear({4, 29}, {10, 35}, Cream, CreamDeep));
+    d.Add(TPart::TRole::Shape, Ellipse({8, 32.5}, 13, 6, 12).intersected(head),
+          Linear({4, 29}, {10, 35}, Cream, CreamDeep));
 
     // A chink of ground between the far hind leg and the belly.
     d.Add(TPart::TRole::Hole, Ellipse({42, 39.5}, 3.2, 2.0, -30), Qt::black);

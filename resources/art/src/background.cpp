@@ -18,13 +18,16 @@ const int Width = 780, Height = 550;
 const int ClearFrom = 525;
 const QColor Top(0, 77, 32), Bottom(115, 170, 55);
 const int BlendFrom = 133, BlendTo = 508; // first row of the blend, first row of the light ground
-const QColor Ink(34, 22, 10); // outlines
+const QColor Ink(34, 22, 10);             // outlines
 
 // A small fixed random sequence, so every run draws the same floor.
 class TDice
 {
 public:
-    explicit TDice(unsigned seed) : FState(seed) {}
+    explicit TDice(unsigned seed)
+        : FState(seed)
+    {
+    }
     double Next()
     {
         FState = FState * 1664525u + 1013904223u;
@@ -342,7 +345,8 @@ void Mushroom(QPainter &p, double size)
 class TFloor
 {
 public:
-    TFloor() : FImage(Width, Height, QImage::Format_RGB32)
+    TFloor()
+        : FImage(Width, Height, QImage::Format_RGB32)
     {
         for (int y = 0; y < Height; ++y) {
             const QRgb c = GroundAt(y).rgb();
@@ -369,7 +373,8 @@ public:
             return;
         // The shadow falls down and to the right, softened.
         const int offsetX = 3, offsetY = 4, blur = 3;
-        const QRect shade = used.translated(offsetX, offsetY).adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur)
+        const QRect shade = used.translated(offsetX, offsetY)
+                                .adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur)
                                 .intersected(FImage.rect());
         if (used.bottom() >= ClearFrom || shade.bottom() >= ClearFrom) {
             std::fprintf(stderr, "zembliki_art: %s reaches the status line\n", what);

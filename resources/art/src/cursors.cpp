@@ -21,7 +21,8 @@ QPainterPath Finger(QPointF base, QPointF tip, double halfWidth)
 {
     QPainterPath spine(base);
     spine.lineTo(tip);
-    return Tube(spine, [halfWidth](double) { return halfWidth; }, [halfWidth](double) { return halfWidth; }, 24);
+    return Tube(
+        spine, [halfWidth](double) { return halfWidth; }, [halfWidth](double) { return halfWidth; }, 24);
 }
 
 TDrawing Hand()
@@ -54,8 +55,8 @@ QImage OpenHand()
     d.Add(TPart::TRole::Shape, Finger({15.6, 15}, {15.0, 3.2}, 2.2), Skin(), true);
     d.Add(TPart::TRole::Shape, Finger({19.6, 15}, {21.0, 4.6}, 2.15), Skin(), true);
     d.Add(TPart::TRole::Shape, Finger({22.5, 18}, {25.6, 9.6}, 1.95), Skin(), true);
-    d.Add(TPart::TRole::Shape, Blob({{9.5, 16}, {16, 13.5}, {23.5, 15.5}, {25, 21}, {22.5, 27}, {16, 29}, {10, 27}, {8.8, 21}}),
-          Skin());
+    d.Add(TPart::TRole::Shape,
+          Blob({{9.5, 16}, {16, 13.5}, {23.5, 15.5}, {25, 21}, {22.5, 27}, {16, 29}, {10, 27}, {8.8, 21}}), Skin());
     d.Add(TPart::TRole::Shape, Polygon({{11, 25}, {21.5, 25}, {21.5, 33}, {11, 33}}), Skin());
     d.Add(TPart::TRole::Shape, Finger({11.5, 24}, {5.0, 15.5}, 2.1), Skin(), true);
     return Render(d);
@@ -64,8 +65,8 @@ QImage OpenHand()
 QImage Fist()
 {
     TDrawing d = Hand();
-    d.Add(TPart::TRole::Shape, Blob({{8, 12}, {16, 9.5}, {25, 10.5}, {26.2, 18}, {24.5, 26}, {17, 28}, {9.5, 26}, {7.2, 19}}),
-          Skin());
+    d.Add(TPart::TRole::Shape,
+          Blob({{8, 12}, {16, 9.5}, {25, 10.5}, {26.2, 18}, {24.5, 26}, {17, 28}, {9.5, 26}, {7.2, 19}}), Skin());
     d.Add(TPart::TRole::Shape, Polygon({{11.5, 25}, {22, 25}, {22, 33}, {11.5, 33}}), Skin());
     // Four bent fingers, knuckles up, each outlined against the one before.
     const double lefts[] = {6.6, 11.0, 15.5, 20.0};

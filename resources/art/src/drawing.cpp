@@ -104,10 +104,8 @@ QPainterPath Blob(const std::vector<QPointF> &points)
     return path;
 }
 
-QPainterPath Tube(const QPainterPath &spine,
-                  const std::function<double(double)> &left,
-                  const std::function<double(double)> &right,
-                  int steps)
+QPainterPath Tube(const QPainterPath &spine, const std::function<double(double)> &left,
+                  const std::function<double(double)> &right, int steps)
 {
     // A union of discs swept along the spine: robust in tight curls, where
     // offset curves would fold over themselves.

@@ -16,25 +16,25 @@
 struct TPart
 {
     enum class TRole {
-        Shape,  // part of the body: filled, and outlined where it meets the outside
-        Hole,   // a gap that shows the ground through the body
-        Detail  // painted on the body (eye, fur marks), never outlined
+        Shape, // part of the body: filled, and outlined where it meets the outside
+        Hole,  // a gap that shows the ground through the body
+        Detail // painted on the body (eye, fur marks), never outlined
     };
 
     TRole Role = TRole::Shape;
     QPainterPath Path;
     QBrush Brush = Qt::NoBrush;
-    QPen Pen = Qt::NoPen;        // details only: a line of one pixel in pixel art
-    bool LineBehind = false;     // a dark line where this part lies over earlier ones
-    int MinIconSize = 0;         // left out of icons smaller than this
-    double SmallIconGrow = 1.0;  // grown about its centre in icons below 32 pixels
+    QPen Pen = Qt::NoPen;       // details only: a line of one pixel in pixel art
+    bool LineBehind = false;    // a dark line where this part lies over earlier ones
+    int MinIconSize = 0;        // left out of icons smaller than this
+    double SmallIconGrow = 1.0; // grown about its centre in icons below 32 pixels
 };
 
 struct TDrawing
 {
     std::vector<TPart> Parts;
-    QColor Outline;    // around the whole figure
-    QColor InnerLine;  // between parts
+    QColor Outline;   // around the whole figure
+    QColor InnerLine; // between parts
 
     TPart &Add(TPart::TRole role, const QPainterPath &path, const QBrush &brush, bool lineBehind = false);
     TPart &AddLine(const QPainterPath &path, const QColor &colour, int minIconSize = 0);
@@ -55,10 +55,8 @@ QPainterPath Open(QPointF a, QPointF b, QPointF c);
 QPainterPath Blob(const std::vector<QPointF> &points);
 // A tube along a spine with half-widths to the left and right of the way it
 // runs, each a function of the position along it (0 at the start, 1 at the end).
-QPainterPath Tube(const QPainterPath &spine,
-                  const std::function<double(double)> &left,
-                  const std::function<double(double)> &right,
-                  int steps = 90);
+QPainterPath Tube(const QPainterPath &spine, const std::function<double(double)> &left,
+                  const std::function<double(double)> &right, int steps = 90);
 QLinearGradient Linear(QPointF from, QPointF to, const QColor &a, const QColor &b);
 QRadialGradient Radial(QPointF centre, double radius, const QColor &inner, const QColor &outer);
 

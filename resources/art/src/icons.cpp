@@ -190,15 +190,18 @@ QString IconSvg(const TDrawing &drawing)
         const QString id = QStringLiteral("g%1").arg(++gradients);
         QString stops;
         for (const auto &stop : g->stops())
-            stops += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\"/>").arg(Number(stop.first), Colour(stop.second));
+            stops +=
+                QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\"/>").arg(Number(stop.first), Colour(stop.second));
         if (g->type() == QGradient::LinearGradient) {
             const auto *l = static_cast<const QLinearGradient *>(g);
-            defs += QStringLiteral("<linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">%6</linearGradient>\n")
+            defs += QStringLiteral("<linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" y1=\"%3\" "
+                                   "x2=\"%4\" y2=\"%5\">%6</linearGradient>\n")
                         .arg(id, Number(l->start().x()), Number(l->start().y()), Number(l->finalStop().x()),
                              Number(l->finalStop().y()), stops);
         } else {
             const auto *r = static_cast<const QRadialGradient *>(g);
-            defs += QStringLiteral("<radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%3\" r=\"%4\" fx=\"%5\" fy=\"%6\">%7</radialGradient>\n")
+            defs += QStringLiteral("<radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%3\" "
+                                   "r=\"%4\" fx=\"%5\" fy=\"%6\">%7</radialGradient>\n")
                         .arg(id, Number(r->center().x()), Number(r->center().y()), Number(r->radius()),
                              Number(r->focalPoint().x()), Number(r->focalPoint().y()), stops);
         }
@@ -216,6 +219,6 @@ QString IconSvg(const TDrawing &drawing)
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%1\" height=\"%1\" "
                           "viewBox=\"%2 %3 %4 %5\">\n<title>Zembliki</title>\n<defs>\n%6</defs>\n%7</svg>\n")
-        .arg(QString::number(size), Number(view.x()), Number(view.y()), Number(view.width()), Number(view.height()), defs,
-             body);
+        .arg(QString::number(size), Number(view.x()), Number(view.y()), Number(view.width()), Number(view.height()),
+             defs, body);
 }

@@ -76,8 +76,8 @@ void CheckAnimal(const QString &name, const TPixelArt &art, const QImage &pictur
                 if (picture.rect().contains(q) && (picture.pixel(q) & 0xffffffu) == white && !IsDark(p))
                     Fail(name + QStringLiteral(" has a pale pixel beside the ground at %1,%2").arg(x).arg(y));
         }
-    std::printf("%s %dx%d: white %.1f%%, outline %.1f%% (1 in %.1f), %d colours, %d px of gaps\n", qPrintable(name), w, h,
-                100.0 * grounds / all, 100.0 * dark / all, double(all) / std::max(dark, 1), int(colours.size()),
+    std::printf("%s %dx%d: white %.1f%%, outline %.1f%% (1 in %.1f), %d colours, %d px of gaps\n", qPrintable(name), w,
+                h, 100.0 * grounds / all, 100.0 * dark / all, double(all) / std::max(dark, 1), int(colours.size()),
                 art.Enclosed);
     if (!(top && bottom && left && right))
         Fail(name + QStringLiteral(" does not reach every edge of its picture"));
@@ -89,7 +89,13 @@ void CheckAnimal(const QString &name, const TPixelArt &art, const QImage &pictur
 
 void Animals()
 {
-    const struct { QString name, mirror; TDrawing drawing; QSize size; int gap; } kinds[] = {
+    const struct
+    {
+        QString name, mirror;
+        TDrawing drawing;
+        QSize size;
+        int gap;
+    } kinds[] = {
         {QStringLiteral("ANIMAL_1"), QStringLiteral("ANIMAL_4"), SeatedAnimal(), QSize(55, 56), 10},
         {QStringLiteral("ANIMAL_2"), QStringLiteral("ANIMAL_3"), RunningAnimal(), QSize(71, 50), 3},
     };
@@ -108,7 +114,11 @@ void Animals()
 
 void Cursors()
 {
-    const struct { QString name; QImage image; } cursors[] = {
+    const struct
+    {
+        QString name;
+        QImage image;
+    } cursors[] = {
         {QStringLiteral("CURSOR_HAND"), OpenHand()},
         {QStringLiteral("CURSOR_FIST"), Fist()},
     };

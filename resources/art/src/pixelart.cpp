@@ -1,7 +1,7 @@
 #include "pixelart.h"
 
-#include <QPainter>
 #include <QHash>
+#include <QPainter>
 #include <QTransform>
 
 #include <deque>
@@ -74,9 +74,7 @@ TPixelArt RenderPixelArt(const TDrawing &drawing, QSize size, const QTransform &
     }
 
     // Outlines, decided on the finished owner map.
-    const auto at = [&](int x, int y) {
-        return (x < 0 || y < 0 || x >= w || y >= h) ? 0 : owner[size_t(y) * w + x];
-    };
+    const auto at = [&](int x, int y) { return (x < 0 || y < 0 || x >= w || y >= h) ? 0 : owner[size_t(y) * w + x]; };
     std::vector<bool> rim(size_t(w) * h, false);
     QImage outlined = colour;
     const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
