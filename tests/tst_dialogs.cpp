@@ -3,6 +3,7 @@
 // web address link.
 
 #include "about.h"
+#include "buttonicons.h"
 #include "catalogue.h"
 #include "help.h"
 #include "mainform.h"
@@ -15,7 +16,6 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -80,20 +80,6 @@ QStringList Paragraphs(const QTextDocument *document)
         paragraphs.append(block.text());
     return paragraphs;
 }
-
-// A style under which standard buttons carry pictures, as some desktops'
-// styles have them.
-class TButtonIconStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 } // namespace
 
@@ -622,8 +608,7 @@ void TestDialogs::okButtonsHaveNoPicture_data()
 void TestDialogs::okButtonsHaveNoPicture()
 {
     QFETCH(QString, kind);
-    const QString before = QApplication::style()->name();
-    QApplication::setStyle(new TButtonIconStyle);
+    const TWithButtonIcons buttonIcons;
     const auto dialog = MakeDialog(kind);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -631,7 +616,6 @@ void TestDialogs::okButtonsHaveNoPicture()
     QVERIFY(ok);
     QVERIFY(ok->icon().isNull());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QApplication::setStyle(before);
 }
 
 // Centred on the screen with the frame, not the client area alone.

@@ -2,6 +2,7 @@
 // game and the board.
 
 #include "board.h"
+#include "buttonicons.h"
 #include "catalogue.h"
 #include "gametestmain.h"
 #include "mainform.h"
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -100,20 +100,6 @@ QImage ShownBand(const TWindow &window)
 {
     return window.form.Scene()->Buffer().copy(BandRect).convertToFormat(QImage::Format_RGB32);
 }
-
-// A style under which standard buttons carry pictures, as some desktops'
-// styles have them.
-class TButtonIconStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // Where the animals of the first ticks of a game come, for a seed.
 QList<QRect> FirstAnimals(unsigned seed)
@@ -528,7 +514,7 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
     // ticks, seven times in a game.
     GameRandom::Replace([] { return 1; });
     // Even where the style puts pictures on standard buttons, the box has none.
-    QApplication::setStyle(new TButtonIconStyle);
+    const TWithButtonIcons buttonIcons;
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     window.form.Nowa1Click();

@@ -6,15 +6,13 @@
 #
 # openbox by default; xfwm4, which honours the Motif hints, runs in a D-Bus
 # session of its own with its compositor off. It exports DISPLAY and appends
-# what it started to the caller's array `pids`, as process ids or, for a
-# process group, its id with a minus sign: the caller ends each with
-# `kill -- "$pid"` on exit.
+# what it started to `pids` (processes.sh), which end with the script.
 
 xsession_start() {
     local wm=${1:-openbox}
     local displayfile
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$displayfile")"

@@ -14,12 +14,7 @@ set -euo pipefail
 game=$1
 version=$2
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../processes.sh"
 
 failures=0
 fail() {

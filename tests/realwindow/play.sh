@@ -6,7 +6,8 @@
 # pauses and the clock stands still; minimising and restoring pause and
 # resume; the rules and About windows are transient for the main window;
 # the rules window, minimised, never leaves the main window blocked on its
-# own, and afterwards the main window answers; Alt+F4 ends the program.
+# own, and afterwards the main window answers; Alt+F4 ends the program. A
+# window larger than the screen keeps its title bar on it.
 # Screenshots are left in the output folder.
 #
 #   play.sh GAME PROBE OUTPUT_FOLDER WINDOW_MANAGER
@@ -19,12 +20,7 @@ wm=$4
 mkdir -p "$out"
 rm -f "$out"/realwindow-"$wm"-*.png
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../processes.sh"
 
 fail() {
     echo "FAIL ($wm): $*" >&2
@@ -60,7 +56,7 @@ await_state() {
 
 # The window opened by the title $1, waited for.
 window_titled() {
-    xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
 # enter_closes WINDOW TITLE: Enter closes the window. The window manager
@@ -93,7 +89,7 @@ check_centred() {
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the $what is not centred with its frame"
 }
 
-QT_QPA_PLATFORM=xcb "$game" --seed 1216 &
+QT_QPA_PLATFORM=xcb "$game" --seed 1216 >"$out/game-$wm.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
 window=$(window_titled Zembliki)
@@ -211,5 +207,29 @@ xdotool windowactivate --sync "$window"
 xdotool key alt+F4 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after Alt+F4"
-wait "$game_pid" || fail "the program ended with an error"
+wait_bounded "$game_pid" 10 || fail "the program ended with an error"
+# --- A window larger than the screen (three times the size on this 1024 x 768
+# screen) keeps its title bar and top-left corner on the screen.
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=3 "$game" >>"$out/game-$wm.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+big=$(window_titled Zembliki)
+[ -n "$big" ] || fail "no window at three times the size"
+sleep 1
+read -r x y < <(xwininfo -id "$big" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
+IFS=', ' read -r left _ top _ < <(xprop -id "$big" _NET_FRAME_EXTENTS | sed 's/.*= //')
+shot oversized >/dev/null
+# Qt counts the frame in its own pixels, three screen pixels each here, so
+# the corner may be one of those off; a window manager may nudge it inwards.
+dx=$((x - left)) dy=$((y - top))
+echo "oversized window: frame's corner at $dx,$dy"
+[ "$dx" -ge -3 ] && [ "$dx" -le 40 ] && [ "$dy" -ge 0 ] && [ "$dy" -le 40 ] ||
+    fail "the oversized window's title bar is off the screen"
+kill -TERM "$game_pid"
+wait_bounded "$game_pid" 10 || fail "the oversized program did not end cleanly"
+
+if [ -s "$out/game-$wm.log" ]; then
+    echo "the program printed:"
+    cat "$out/game-$wm.log"
+fi
 echo "PASS ($wm): screenshots in $out"

@@ -30,15 +30,7 @@ figures=$out/soak-figures.txt
 samples=$out/soak-samples.txt
 rm -f "$out"/soak-*.png "$samples" "$figures"
 
-pids=()
-# The last started first, so that the program ends before its X server.
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill -- "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../processes.sh"
 
 fail() {
     echo "FAIL: $*" >&2

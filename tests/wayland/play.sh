@@ -20,12 +20,7 @@ work=$4
 rm -rf "$work"
 mkdir -p "$work"
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../processes.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -41,11 +36,11 @@ await() {
     return 1
 }
 
-# Ends the program with SIGTERM and succeeds if it ended cleanly.
+# Ends the program with SIGTERM: it must end cleanly, within ten seconds.
 end_cleanly() {
     kill -TERM "$1"
     local status=0
-    wait "$1" || status=$?
+    wait_bounded "$1" 10 || status=$?
     [ "$status" -eq 0 ] || fail "$2: the program ended with exit code $status after SIGTERM"
 }
 
@@ -127,7 +122,7 @@ env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" "$with
     >"$work/fallback.out" 2>"$work/fallback.err" &
 game_pid=$!
 pids+=("$game_pid")
-xdotool search --sync --onlyvisible --name '^Zembliki$' >/dev/null || fail "no window through X11"
+timeout 20 xdotool search --sync --onlyvisible --name '^Zembliki$' >/dev/null || fail "no window through X11"
 end_cleanly "$game_pid" "X11 fallback"
 # Qt notes the missing plugin, which tells the player what to install, and
 # nothing else.
