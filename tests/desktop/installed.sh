@@ -78,6 +78,7 @@ report=$(zcat "$page" | groff -man -ww -z 2>&1) || fail "groff failed on the man
 [ -z "$report" ] || fail "groff warns about the man page: $report"
 whatis=$(lexgrog "$page" 2>&1) || fail "no whatis line: $whatis"
 grep -q 'zembliki - ' <<<"$whatis" || fail "whatis line: $whatis"
+grep -q '\[u' <<<"$whatis" && fail "the whatis line shows groff's escapes: $whatis"
 man -l "$page" 2>/dev/null | grep -q "Zembliki $version" || fail "the man page is not that of version $version"
 
 # The copyright file is machine-readable; the changelog's newest entry is
