@@ -124,7 +124,6 @@ private slots:
     void aboutTexts();
     void aboutLinkOpensAddress();
     void aboutPictureShowsPanelAroundAnimal();
-    void aboutPictureIsTheSeatedAnimal();
     void okButtonsHaveNoPicture_data();
     void okButtonsHaveNoPicture();
     void windowsOpenCentredFrameIncluded_data();
@@ -552,20 +551,24 @@ void TestDialogs::aboutPictureShowsPanelAroundAnimal()
     const QColor panelColour = icon->palette().color(QPalette::Window);
     QVERIFY(panelColour != QColor(Qt::white));
 
-    // Unscaled and in the top-left corner; where the animal's white ground
+    // Pixel for pixel the catalogue's ANIMAL_1, not its mirror ANIMAL_4,
+    // unscaled and in the top-left corner; where the animal's white ground
     // was, the panel shows.
+    const QImage stored = Catalogue::LoadPicture("ANIMAL_1").Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(animal.size(), stored.size());
     int groundPixels = 0;
     int animalPixels = 0;
     for (int y = 0; y < animal.height(); ++y) {
         for (int x = 0; x < animal.width(); ++x) {
             const QRgb drawn = animal.pixel(x, y);
             const QRgb seen = screen.pixel(x, y);
-            if (qAlpha(drawn) == 0) {
+            if (stored.pixel(x, y) == qRgb(255, 255, 255)) {
                 ++groundPixels;
+                QCOMPARE(qAlpha(drawn), 0);
                 QCOMPARE(QColor(seen), panelColour);
             } else {
                 ++animalPixels;
-                QCOMPARE(qAlpha(drawn), 255);
+                QCOMPARE(drawn, stored.pixel(x, y));
                 QCOMPARE(QColor(seen), QColor(drawn));
             }
         }
@@ -574,27 +577,6 @@ void TestDialogs::aboutPictureShowsPanelAroundAnimal()
     QVERIFY(animalPixels > 0);
     for (const QPoint corner : {QPoint(0, 0), QPoint(54, 0), QPoint(0, 55), QPoint(54, 55)})
         QCOMPARE(QColor(screen.pixel(corner)), panelColour);
-}
-
-// Pixel for pixel the catalogue's ANIMAL_1, not its mirror ANIMAL_4: its
-// white ground left out, every other pixel as drawn.
-void TestDialogs::aboutPictureIsTheSeatedAnimal()
-{
-    TAboutBox box;
-    const QImage shown =
-        Child<QLabel>(&box, QStringLiteral("ProgramIcon"))->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage animal = Catalogue::LoadPicture("ANIMAL_1").Image().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), animal.size());
-    for (int y = 0; y < animal.height(); ++y) {
-        for (int x = 0; x < animal.width(); ++x) {
-            const QRgb drawn = animal.pixel(x, y);
-            const QRgb seen = shown.pixel(x, y);
-            if (drawn == qRgb(255, 255, 255))
-                QCOMPARE(qAlpha(seen), 0);
-            else
-                QCOMPARE(seen, drawn);
-        }
-    }
 }
 
 // Even under a style that puts pictures on standard buttons, OK is a word.

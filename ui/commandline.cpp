@@ -46,11 +46,6 @@ std::string Quoted(std::string_view text)
     return "„" + std::string(text) + "”";
 }
 
-std::string Wrong(const std::string &what)
-{
-    return "zembliki: " + what + ". Zobacz: zembliki --help";
-}
-
 // A whole number from 0 to UINT_MAX in decimal digits, nothing else: no sign,
 // no spaces, no fraction.
 std::optional<unsigned> ReadSeed(std::string_view text)
@@ -66,11 +61,12 @@ std::optional<unsigned> ReadSeed(std::string_view text)
     return unsigned(value);
 }
 
+// One line: who speaks, what is wrong, where to look.
 TCommandLine WrongCommandLine(const std::string &what)
 {
     TCommandLine result;
     result.Action = TCommandLine::caWrong;
-    result.Error = Wrong(what);
+    result.Error = "zembliki: " + what + ". Zobacz: zembliki --help";
     return result;
 }
 
