@@ -36,6 +36,7 @@ void TGame::NewGame(TGameLevel level)
     FScore = 0;
     FTimeLeft = GameLength;
     const TLevelInfo &info = LevelInfo(level);
+    FLevel = level;
     FLifetime = info.Lifetime;
     FSpawnDivisor = info.SpawnDivisor;
     FLevelName = info.Caption;

@@ -53,6 +53,7 @@ public:
 
     TGameState State() const { return FState; }
     int Score() const { return FScore; }
+    TGameLevel Level() const { return FLevel; }
     const std::string &LevelName() const { return FLevelName; }
     double TimeLeft() const { return FTimeLeft; }
     int Lifetime() const { return FLifetime; }
@@ -65,6 +66,7 @@ private:
 
     TGameState FState = gsIdle;
     int FScore = 0;
+    TGameLevel FLevel = glIntermediate;
     std::string FLevelName;
     double FTimeLeft = 0.0;
     int FLifetime = 0;

@@ -95,6 +95,7 @@ void TestGame::levelTable()
     QFETCH(int, divisor);
     TGame game;
     game.NewGame(TGameLevel(level));
+    QCOMPARE(int(game.Level()), level);
     QCOMPARE(QString::fromStdString(game.LevelName()), caption);
     QCOMPARE(game.Lifetime(), lifetime);
     QCOMPARE(game.SpawnDivisor(), divisor);

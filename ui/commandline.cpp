@@ -109,6 +109,9 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         } else if (argument == "--version" || argument == "-v") {
             result.Action = TCommandLine::caVersion;
             return result;
+        } else if (argument == "--scores") {
+            result.Action = TCommandLine::caScores;
+            return result;
         } else if (argument == "--seed" || argument.substr(0, 7) == "--seed=") {
             const bool attached = argument != "--seed";
             if (!attached && !hasNext)
@@ -136,6 +139,8 @@ std::string HelpText()
            "Opcje:\n"
            "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
            "  -v, --version      wypisuje wersję programu i kończy działanie\n"
+           "      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy\n"
+           "                     działanie\n"
            "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do "
            + std::to_string(MaxSeed)
            + ")\n"
@@ -144,7 +149,11 @@ std::string HelpText()
              "\n"
              "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
              "\n"
-             "Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F1 zasady gry.\n";
+             "Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F4 najlepsze wyniki,\n"
+             "F1 zasady gry.\n"
+             "\n"
+             "Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt\n"
+             "(zwykle ~/.local/share/zembliki/scores.txt).\n";
 }
 
 std::string VersionText()

@@ -9,7 +9,7 @@
 // for the application object to take.
 struct TCommandLine
 {
-    enum TAction { caPlay, caHelp, caVersion, caWrong };
+    enum TAction { caPlay, caHelp, caVersion, caScores, caWrong };
 
     TAction Action = caPlay;
     // --seed N: the random numbers start from N instead of the time, so the
@@ -20,7 +20,7 @@ struct TCommandLine
 };
 
 // Reads the arguments after the program's name. The first of --help,
-// --version or a mistake decides, as with every GNU program.
+// --version, --scores or a mistake decides, as with every GNU program.
 TCommandLine ReadCommandLine(int argc, const char *const *argv);
 
 // The text --help prints: usage, every option, the keys.

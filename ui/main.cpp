@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "errorbox.h"
 #include "mainform.h"
+#include "scorescommand.h"
 #include "termination.h"
 #include "windowsystem.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
         return Print(std::cout, HelpText(), 0);
     case TCommandLine::caVersion:
         return Print(std::cout, VersionText() + '\n', 0);
+    case TCommandLine::caScores:
+        return PrintBestScores();
     case TCommandLine::caWrong:
         return Print(std::cerr, commandLine.Error + '\n', 2);
     case TCommandLine::caPlay:

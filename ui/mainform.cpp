@@ -6,9 +6,12 @@
 #include "errorbox.h"
 #include "help.h"
 #include "placement.h"
+#include "player.h"
 #include "scene.h"
+#include "scoresbox.h"
 
 #include <QActionGroup>
+#include <QDateTime>
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
@@ -99,6 +102,7 @@ void TMainForm::CreateMenu()
     Gra1->setObjectName(QStringLiteral("Gra1"));
     Nowa1 = AddCommand(Gra1, "Nowa1", QStringLiteral("&Nowa gra"), Qt::Key_F2);
     Pauza1 = AddCommand(Gra1, "Pauza1", QStringLiteral("&Wstrzymaj/wznów grę"), Qt::Key_F3);
+    Najlepsze1 = AddCommand(Gra1, "Najlepsze1", QStringLiteral("N&ajlepsze wyniki"), Qt::Key_F4);
     AddSeparator(Gra1, "N1");
     Zakocz1 = AddCommand(Gra1, "Zakocz1", QStringLiteral("&Zakończ"));
 
@@ -124,6 +128,7 @@ void TMainForm::CreateMenu()
     connect(Gra1, &QMenu::aboutToShow, this, &TMainForm::Gra1Click);
     connect(Nowa1, &QAction::triggered, this, &TMainForm::Nowa1Click);
     connect(Pauza1, &QAction::triggered, this, &TMainForm::Pauza1Click);
+    connect(Najlepsze1, &QAction::triggered, this, &TMainForm::Najlepsze1Click);
     connect(Zakocz1, &QAction::triggered, this, &TMainForm::Zakocz1Click);
     connect(LatwyPoziom, &QAction::triggered, this, &TMainForm::LatwyPoziomClick);
     connect(SredniPoziom, &QAction::triggered, this, &TMainForm::SredniPoziomClick);
@@ -332,6 +337,15 @@ void TMainForm::Oprogramie1Click()
     box->exec();
 }
 
+// Like the rules and About windows, the best scores pause a running game and
+// leave it paused. The window opens on the checked level.
+void TMainForm::Najlepsze1Click()
+{
+    PauseBeforeModalWindow();
+    const auto box = std::make_unique<TScoresBox>(FScores.Load(), CheckedLevel(), FLastResult, this);
+    box->exec();
+}
+
 void TMainForm::Timer1Timer()
 {
     const TTickResult result = FGame.Tick(Timer1->interval() * 0.001, FBoard->width(), FBoard->height());
@@ -342,6 +356,7 @@ void TMainForm::Timer1Timer()
     if (result.GameOver) {
         Timer1->stop();
         Gra1Click();
+        RecordResult();
         ShowGameOver();
     }
     if (!FScene)
@@ -350,6 +365,21 @@ void TMainForm::Timer1Timer()
         FScene->RenderScene();
     else
         FScene->PresentScene();
+}
+
+// Saved before the end-of-game box opens, so that a game killed while the
+// box is open has lost nothing. A result that cannot be saved stays with the
+// store for the rest of the run; the best scores window says why.
+void TMainForm::RecordResult()
+{
+    TScore result;
+    result.Level = FGame.Level();
+    result.Points = FGame.Score();
+    result.EndedAt = QDateTime::currentSecsSinceEpoch();
+    result.Player = PlayerName().toStdString();
+    result.Seed = FRandomSeed;
+    FScores.Record(result);
+    FLastResult = result;
 }
 
 // The animals still on the board stay in sight behind the box and after it.

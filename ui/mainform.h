@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "scorestore.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -35,6 +36,7 @@ public slots:
     void Gra1Click();
     void Nowa1Click();
     void Pauza1Click();
+    void Najlepsze1Click();
     void Zakocz1Click();
     void LatwyPoziomClick();
     void SredniPoziomClick();
@@ -60,6 +62,7 @@ private:
     TGameLevel CheckedLevel() const;
     void MinimisedChanged(bool minimised);
     void RestoreMinimisedDialogs();
+    void RecordResult();
     void ShowGameOver();
     void PauseBeforeModalWindow();
 
@@ -71,6 +74,7 @@ private:
     QMenu *Gra1 = nullptr;
     QAction *Nowa1 = nullptr;
     QAction *Pauza1 = nullptr;
+    QAction *Najlepsze1 = nullptr;
     QAction *Zakocz1 = nullptr;
     QAction *LatwyPoziom = nullptr;
     QAction *SredniPoziom = nullptr;
@@ -79,6 +83,11 @@ private:
     QAction *Oprogramie1 = nullptr;
 
     const std::optional<unsigned> FRandomSeed;
+    // The player's best scores, read only when they are needed, and the
+    // result of the last game that ran out of time, which the best scores
+    // window points out.
+    TScoreStore FScores;
+    std::optional<TScore> FLastResult;
     QCursor FHandOpen;
     QCursor FHandClosed;
     // Set when minimising paused a running game, so that restoring resumes it

@@ -4,9 +4,10 @@
 
 #include <QKeyEvent>
 
-TOkDialog::TOkDialog(int clientWidth, int clientHeight, QWidget *parent)
+TOkDialog::TOkDialog(int clientWidth, int clientHeight, QWidget *parent, TEscape escape)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
+    , FEscape(escape)
 {
     setFixedSize(clientWidth, clientHeight);
     CentreOnScreen(this);
@@ -15,7 +16,7 @@ TOkDialog::TOkDialog(int clientWidth, int clientHeight, QWidget *parent)
 void TOkDialog::keyPressEvent(QKeyEvent *event)
 {
     // reject() itself is left alone: the title bar's close button goes through it.
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+    if (FEscape == ekIgnored && (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel))) {
         event->accept();
         return;
     }

@@ -2,18 +2,24 @@
 
 #include <QDialog>
 
-// A small fixed window that only its OK button, Enter or the title bar's close
-// button end: it has nothing to cancel, so Escape does nothing. It opens
-// centred on the screen, with a close button and no other. Its parent, the
-// main window, keeps it with itself under every window manager.
+// A small fixed window that its OK button, Enter or the title bar's close
+// button end. Escape does nothing where there is nothing to cancel, unless
+// the window asks for it. It opens centred on the screen, with a close button
+// and no other. Its parent, the main window, keeps it with itself under every
+// window manager.
 class TOkDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TOkDialog(int clientWidth, int clientHeight, QWidget *parent);
+    enum TEscape { ekIgnored, ekCloses };
+
+    TOkDialog(int clientWidth, int clientHeight, QWidget *parent, TEscape escape = ekIgnored);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+private:
+    const TEscape FEscape;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "score.h"
+
+#include <array>
+#include <vector>
+
+// The best results of each level: the most points first, and of equal points
+// the earlier game first; a result recorded later never pushes out an equal
+// one recorded before it. Only the best ten of a level are kept.
+class TScoreTable
+{
+public:
+    static constexpr int PlacesPerLevel = 10;
+    static constexpr int LevelCount = 3;
+
+    // Puts the result in its place among its level's; false when it does not
+    // make the ten (and the table is unchanged).
+    bool Add(const TScore &score);
+    // Adds every result of `other`, in its order.
+    void Merge(const TScoreTable &other);
+
+    // Best first; at most ten.
+    const std::vector<TScore> &Level(TGameLevel level) const { return FLevels.at(level); }
+    bool Contains(const TScore &score) const;
+    bool IsEmpty() const;
+
+    bool operator==(const TScoreTable &other) const { return FLevels == other.FLevels; }
+    bool operator!=(const TScoreTable &other) const { return !(*this == other); }
+
+private:
+    std::array<std::vector<TScore>, LevelCount> FLevels;
+};
+
+// The three levels in the order the menu lists them.
+constexpr std::array<TGameLevel, TScoreTable::LevelCount> AllLevels = {glBeginner, glIntermediate, glExpert};

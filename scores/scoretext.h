@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scoretable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The words the best scores are shown in, the same in the window and on the
+// command line.
+namespace ScoreText {
+
+// Place, points, player, date, seed.
+QStringList ColumnTitles();
+// The level's name as the Level menu spells it.
+QString LevelName(TGameLevel level);
+// When the game ended, in the player's time zone: 16.12.2026 08:45.
+QString Date(std::int64_t secondsSinceEpoch);
+// What an empty level shows.
+QString NoScores();
+// One row's cells, in the order of ColumnTitles(); no seed, no text.
+QStringList Cells(int place, const TScore &score);
+
+// The three levels as `zembliki --scores` prints them: each level's name,
+// then its table under the column titles, or NoScores().
+QString Table(const TScoreTable &table);
+
+} // namespace ScoreText
