@@ -2,10 +2,13 @@
 
 #include "diskfile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QThread>
 
 #include <utility>
 
@@ -39,6 +42,19 @@ TOnDisk ReadFromDisk(const QString &path)
     return disk;
 }
 
+// Qt's own wait doubles its pauses from a tenth of a second; the other copy
+// is done in milliseconds, so this one looks again every few.
+bool TakeLock(QLockFile &lock, std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(QRandomGenerator::global()->bounded(2, 10));
+    }
+    return true;
+}
+
 bool IsDamaged(const TOnDisk &disk)
 {
     return disk.File.Kind == DiskFile::fkNotAFile
@@ -62,6 +78,11 @@ QString TScoreStore::Path() const
     if (FPath.isEmpty())
         FPath = DefaultPath();
     return FPath;
+}
+
+QString TScoreStore::LockPath() const
+{
+    return Path() + QStringLiteral(".lock");
 }
 
 TScoreReport TScoreStore::Load() const
@@ -122,9 +143,9 @@ TScoreReport TScoreStore::Record(const TScore &score)
     if (!DiskFile::MakeFolder(folder))
         return failed(DiskFile::WhyNotWritten(folder, tr("nie można utworzyć folderu „%1”").arg(folder)));
 
-    QLockFile lock(path + QStringLiteral(".lock"));
+    QLockFile lock(LockPath());
     lock.setStaleLockTime(StaleLock);
-    if (!lock.tryLock(FLockWait)) {
+    if (!TakeLock(lock, FLockWait)) {
         if (lock.error() == QLockFile::LockFailedError)
             return failed(tr("plik wyników zajmuje inna uruchomiona kopia gry"));
         return failed(DiskFile::WhyNotWritten(folder, tr("nie można zablokować pliku wyników")));

@@ -40,6 +40,8 @@ public:
     explicit TScoreStore(QString path = {});
 
     QString Path() const;
+    // The lock every copy of the game takes while it saves.
+    QString LockPath() const;
     // How long a save waits for another copy of the game to finish its own.
     void SetLockWait(std::chrono::milliseconds wait) { FLockWait = wait; }
 
