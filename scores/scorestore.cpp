@@ -169,7 +169,18 @@ TScoreReport TScoreStore::Record(const TScore &score)
     if (damaged || table != disk.Contents.Table) {
         QSaveFile file(path);
         const QByteArray text = ScoreFile::Write(table);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        // Unbuffered: Qt 6.4 loses a failed write that its buffer only makes
+        // on commit, and renames the empty file over the table. Written
+        // straight through, a full disk fails the write itself, and nothing
+        // is renamed.
+        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text) == text.size()
+                             && file.error() == QFileDevice::NoError;
+        if (!written) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return failed(DiskFile::WhyNotWritten(folder, why));
+        }
+        if (!file.commit())
             return failed(DiskFile::WhyNotWritten(folder, file.errorString()));
         DiskFile::SyncFolder(folder);
     }

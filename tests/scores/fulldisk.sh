@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The best scores on a disk that is full, that has room for the lock but not
+# for the table, or that is read-only: the save fails with the reason in the
+# player's words, and the old file stays byte for byte as it was. The disk is
+# a small tmpfs in a mount namespace of the test's own, which nothing else
+# sees and which ends with the test (root only; as root no permission stops a
+# write, so only a full or read-only disk can).
+#
+#   fulldisk.sh RECORDER GAME WORK_FOLDER
+set -euo pipefail
+
+recorder=$1
+game=$2
+work=$3
+
+if [ "${ZEMBLIKI_OWN_MOUNTS:-}" != 1 ]; then
+    exec unshare --mount --propagation private env ZEMBLIKI_OWN_MOUNTS=1 bash "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+disk=$work/disk
+mkdir -p "$disk"
+mount -t tmpfs -o size=256k,mode=0755 zembliki-test "$disk"
+export XDG_DATA_HOME=$disk/share
+file=$XDG_DATA_HOME/zembliki/scores.txt
+"$recorder" "$file" 1:100 1:200 2:50 || fail "no table to begin with"
+cp "$file" "$work/before"
+
+# expect_refused CASE REASON: one more result cannot be saved, for that reason.
+expect_refused() {
+    local status=0
+    "$recorder" "$file" 1:300 2>"$work/said" || status=$?
+    [ "$status" -eq 1 ] || fail "$1: the recorder ended with $status: $(cat "$work/said")"
+    grep -qF "Nie udało się zapisać wyniku: $2. Gra pamięta go do zamknięcia." "$work/said" ||
+        fail "$1: it said: $(cat "$work/said")"
+    cmp "$work/before" "$file" || fail "$1: the old file changed"
+    local others
+    others=$(ls -A "$(dirname "$file")" | grep -vxE 'scores\.txt(\.lock(\.rmlock)*)?' || true)
+    [ -z "$others" ] || fail "$1: left behind: $others"
+    echo "$1: refused ($2), the old file unchanged"
+}
+
+# Full: not even the lock finds room.
+filler=$disk/filler
+mkdir -p "$filler"
+for i in $(seq 1000); do
+    dd if=/dev/zero of="$filler/$i" bs=4096 count=1 status=none 2>/dev/null || { rm -f "$filler/$i"; break; }
+done
+expect_refused "disk full" "brak miejsca na dysku"
+
+# Room for the lock, none for the new table.
+rm -f "$filler/1"
+expect_refused "room for the lock only" "brak miejsca na dysku"
+
+# Read-only.
+rm -rf "$filler"
+mount -o remount,ro "$disk"
+expect_refused "read-only disk" "dysk jest tylko do odczytu"
+
+# The old table is still there to read, from the game itself.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --scores >"$work/scores" || fail "--scores failed"
+grep -qE '^ +1 +200 +recorder' "$work/scores" || fail "--scores shows: $(cat "$work/scores")"
+echo "PASS"
