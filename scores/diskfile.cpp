@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -17,7 +18,7 @@ namespace DiskFile {
 namespace {
 
 // Less than this free and a table cannot be written.
-constexpr qint64 TooLittleSpace = 16 * 1024;
+constexpr qint64 TooLittleSpace = qint64(16) * 1024;
 
 QString SystemError(int error)
 {
@@ -107,7 +108,7 @@ TReadFile Read(const QString &path, int limit)
 
 QString KeepAside(const QString &path, TKind kind)
 {
-    const QString aside = FreeAsideName(path);
+    QString aside = FreeAsideName(path);
     if (kind == fkRead) {
         // A second name for the very same bytes: nothing to copy, and the
         // file stays where it is until the new one is renamed over it.
@@ -122,12 +123,20 @@ QString KeepAside(const QString &path, TKind kind)
 
 bool MakeFolder(const QString &folder)
 {
-    if (QFileInfo(folder).isDir())
-        return true;
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (parent != folder && !MakeFolder(parent))
-        return false;
-    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
+    // The missing ones, the nearest to the root last.
+    QStringList missing;
+    for (QString each = QFileInfo(folder).absoluteFilePath(); !QFileInfo(each).isDir();
+         each = QFileInfo(each).absolutePath()) {
+        if (QFileInfo(each).isRoot())
+            return false;
+        missing.append(each);
+    }
+    for (auto each = missing.crbegin(); each != missing.crend(); ++each) {
+        const bool made = QDir().mkdir(*each, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!made && !QFileInfo(*each).isDir())
+            return false;
+    }
+    return true;
 }
 
 void SyncFolder(const QString &folder)

@@ -12,7 +12,7 @@
 QString PlayerNameFromAccount(const QByteArray &gecos, const QByteArray &login)
 {
     const QString fullName = QString::fromUtf8(gecos.split(',').constFirst()).trimmed();
-    const QString name = ScoreFile::CleanPlayerName(fullName);
+    QString name = ScoreFile::CleanPlayerName(fullName);
     if (!fullName.isEmpty() && name != QStringLiteral("?"))
         return name;
     return ScoreFile::CleanPlayerName(QString::fromUtf8(login));

@@ -20,7 +20,7 @@ constexpr std::chrono::seconds StaleLock(10);
 QString DataHome()
 {
     // The XDG rules: an unset or relative XDG_DATA_HOME counts as unset.
-    const QString set = qEnvironmentVariable("XDG_DATA_HOME");
+    QString set = qEnvironmentVariable("XDG_DATA_HOME");
     if (QDir::isAbsolutePath(set))
         return set;
     return QDir::homePath() + QStringLiteral("/.local/share");

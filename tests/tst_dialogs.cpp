@@ -1,6 +1,6 @@
-// The rules window and the About window on their own: their layout, the rules
-// text, which keys close them and which do not, the animal picture and the
-// web address link.
+// The rules window, the About window and the best scores window on their
+// own: their layout, the rules text, which keys close them and which do not,
+// the animal picture, the web address link and the tables of results.
 
 #include "about.h"
 #include "buttonicons.h"
@@ -9,20 +9,25 @@
 #include "mainform.h"
 #include "okdialog.h"
 #include "placement.h"
+#include "scoresbox.h"
+#include "scoretext.h"
 #include "settings.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <memory>
@@ -52,11 +57,32 @@ const QStringList ExpectedRules = {
 
 const QString Rules = QStringLiteral("rules");
 const QString About = QStringLiteral("about");
+const QString Scores = QStringLiteral("scores");
+
+TScore Result(TGameLevel level, int points, const char *player, std::optional<unsigned> seed = {})
+{
+    return {level, points, 1'797'410'727 + points, player, seed};
+}
+
+// Two results at the intermediate level, the second one the game just
+// ended; one seeded at the expert level; none for beginners.
+const TScore JustEnded = Result(glIntermediate, 120, "Jan Kowalski");
+
+TScoreReport SomeScores()
+{
+    TScoreReport report;
+    report.Table.Add(Result(glIntermediate, 340, "Łucja Żółć"));
+    report.Table.Add(JustEnded);
+    report.Table.Add(Result(glExpert, -20, "jan", 42U));
+    return report;
+}
 
 std::unique_ptr<QDialog> MakeDialog(const QString &kind)
 {
     if (kind == Rules)
         return std::make_unique<THelpForm>();
+    if (kind == Scores)
+        return std::make_unique<TScoresBox>(SomeScores(), glIntermediate, JustEnded);
     return std::make_unique<TAboutBox>();
 }
 
@@ -124,6 +150,10 @@ private slots:
     void aboutTexts();
     void aboutLinkOpensAddress();
     void aboutPictureShowsPanelAroundAnimal();
+    void scoresBoxShowsEachLevel();
+    void scoresBoxFitsAFullTable();
+    void scoresBoxSaysWhatIsWrong_data();
+    void scoresBoxSaysWhatIsWrong();
     void okButtonsHaveNoPicture_data();
     void okButtonsHaveNoPicture();
     void windowsOpenCentredFrameIncluded_data();
@@ -144,6 +174,8 @@ void TestDialogs::windowFrame_data()
                            << "Zasady gry" << QSize(440, 351);
     QTest::newRow("about") << About << "AboutBox"
                            << "O programie" << QSize(234, 181);
+    QTest::newRow("scores") << Scores << "ScoresBox"
+                            << "Najlepsze wyniki" << QSize(520, 360);
 }
 
 void TestDialogs::windowFrame()
@@ -346,6 +378,11 @@ void TestDialogs::keys_data()
     QTest::newRow("about Escape on OK") << About << "OKButton" << int(Qt::Key_Escape) << none << false;
     QTest::newRow("about Return on OK") << About << "OKButton" << int(Qt::Key_Return) << none << true;
     QTest::newRow("about Enter on OK") << About << "OKButton" << int(Qt::Key_Enter) << keypad << true;
+    // The best scores ask nothing of the player, so Escape closes them too.
+    QTest::newRow("scores Escape on OK") << Scores << "OKButton" << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("scores Return on OK") << Scores << "OKButton" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("scores Return on the tabs")
+        << Scores << "qt_tabwidget_tabbar" << int(Qt::Key_Return) << none << true;
 }
 
 void TestDialogs::keys()
@@ -369,7 +406,7 @@ void TestDialogs::keys()
 
     QCOMPARE(dialog->isVisible(), !closes);
     if (closes)
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->result(), int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
     if (kind == Rules)
         QCOMPARE(Child<QTextEdit>(dialog.get(), QStringLiteral("RichEdit1"))->toPlainText(), textBefore);
 }
@@ -579,12 +616,130 @@ void TestDialogs::aboutPictureShowsPanelAroundAnimal()
         QCOMPARE(QColor(screen.pixel(corner)), panelColour);
 }
 
+// A tab for each level, named as the Level menu names it, opened on the
+// level asked for; each level's results in the command line's words, the
+// game just ended standing out; an empty level says so.
+void TestDialogs::scoresBoxShowsEachLevel()
+{
+    TScoresBox box(SomeScores(), glExpert, JustEnded);
+    auto *levels = Child<QTabWidget>(&box, QStringLiteral("Levels"));
+    QVERIFY(levels);
+    QCOMPARE(levels->count(), 3);
+    QCOMPARE(levels->tabText(0), QStringLiteral("Początkujący"));
+    QCOMPARE(levels->tabText(1), QStringLiteral("Średniozaawansowany"));
+    QCOMPARE(levels->tabText(2), QStringLiteral("Ekspert"));
+    QCOMPARE(levels->currentIndex(), 2);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const auto *empty = qobject_cast<QLabel *>(levels->widget(0));
+    QVERIFY(empty);
+    QCOMPARE(empty->text(), QStringLiteral("Brak wyników na tym poziomie."));
+
+    const auto *intermediate = qobject_cast<QTreeWidget *>(levels->widget(1));
+    QVERIFY(intermediate);
+    QStringList titles;
+    for (int column = 0; column < intermediate->columnCount(); ++column)
+        titles.append(intermediate->headerItem()->text(column));
+    QCOMPARE(titles, (QStringList{"Miejsce", "Punkty", "Gracz", "Data", "Ziarno"}));
+    QCOMPARE(intermediate->topLevelItemCount(), 2);
+    const QTreeWidgetItem *first = intermediate->topLevelItem(0);
+    const QTreeWidgetItem *second = intermediate->topLevelItem(1);
+    QCOMPARE(first->text(0), QStringLiteral("1"));
+    QCOMPARE(first->text(1), QStringLiteral("340"));
+    QCOMPARE(first->text(2), QStringLiteral("Łucja Żółć"));
+    QCOMPARE(first->text(3), ScoreText::Date(1'797'410'727 + 340));
+    QCOMPARE(first->text(4), QString());
+    QCOMPARE(second->text(2), QStringLiteral("Jan Kowalski"));
+    // Only the game just ended stands out.
+    QVERIFY(!first->font(2).bold());
+    for (int column = 0; column < 5; ++column) {
+        QVERIFY(second->font(column).bold());
+        QCOMPARE(second->background(column).color(), box.palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
+    const auto *expert = qobject_cast<QTreeWidget *>(levels->widget(2));
+    QVERIFY(expert);
+    QCOMPARE(expert->topLevelItem(0)->text(1), QStringLiteral("-20"));
+    QCOMPARE(expert->topLevelItem(0)->text(4), QStringLiteral("42"));
+    QVERIFY(!expert->topLevelItem(0)->font(0).bold());
+
+    // All five columns show whole, without a scroll bar.
+    for (const QTreeWidget *list : {intermediate, expert}) {
+        const QHeaderView *header = list->header();
+        QVERIFY(header->length() <= list->viewport()->width());
+        for (int column = 0; column < 5; ++column)
+            QVERIFY(header->sectionSize(column) >= list->fontMetrics().horizontalAdvance(titles[column]));
+    }
+}
+
+// Ten results of the longest names and the widest numbers a player can make
+// (a frantic clicker) show without scrolling; a name too long for its column
+// is cut short, not the other columns. The window is left to look at in
+// scores-box.png.
+void TestDialogs::scoresBoxFitsAFullTable()
+{
+    TScoreReport report;
+    for (int place = 1; place <= 10; ++place)
+        report.Table.Add(
+            Result(glBeginner, -99990 - place, QString(64, QChar(0x0141)).toUtf8().constData(), 4294967295U));
+    report.Problem = QStringLiteral("Plik wyników jest uszkodzony (wiersz 3); pokazano to, co dało się odczytać.");
+    TScoresBox box(report, glBeginner, report.Table.Level(glBeginner)[4]);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.grab().save(QStringLiteral("scores-box.png")));
+    const auto *list = qobject_cast<QTreeWidget *>(Child<QTabWidget>(&box, QStringLiteral("Levels"))->widget(0));
+    QVERIFY(list);
+    QCOMPARE(list->topLevelItemCount(), 10);
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    QVERIFY(list->header()->length() <= list->viewport()->width());
+    for (const int column : {0, 1, 3, 4}) {
+        const QString widest = list->topLevelItem(9)->text(column);
+        QVERIFY(list->header()->sectionSize(column) >= list->fontMetrics().horizontalAdvance(widest));
+    }
+    QVERIFY(list->header()->sectionSize(2) >= 150);
+}
+
+void TestDialogs::scoresBoxSaysWhatIsWrong_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a long line") << QStringLiteral("Plik wyników był uszkodzony; zachowano go jako "
+                                                   "„scores.txt.damaged-20261216-084527-2”, a wyniki zapisano od "
+                                                   "nowa.");
+}
+
+void TestDialogs::scoresBoxSaysWhatIsWrong()
+{
+    QFETCH(QString, problem);
+    TScoreReport report = SomeScores();
+    report.Problem = problem;
+    TScoresBox box(report, glIntermediate, std::nullopt);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto *line = Child<QLabel>(&box, QStringLiteral("Problem"));
+    QVERIFY(line);
+    QCOMPARE(line->isVisible(), !problem.isEmpty());
+    QCOMPARE(line->text(), problem);
+    // The whole message fits, above the OK button.
+    if (!problem.isEmpty()) {
+        QVERIFY(line->heightForWidth(line->width()) <= line->height());
+        QVERIFY(line->geometry().bottom() < Child<QPushButton>(&box, QStringLiteral("OKButton"))->geometry().top());
+    }
+    // Nothing stands out when no game has just ended.
+    const auto *list = Child<QTabWidget>(&box, QStringLiteral("Levels"))->widget(1);
+    for (const QTreeWidgetItem *row : {qobject_cast<const QTreeWidget *>(list)->topLevelItem(0),
+                                       qobject_cast<const QTreeWidget *>(list)->topLevelItem(1)})
+        QVERIFY(!row->font(0).bold());
+}
+
 // Even under a style that puts pictures on standard buttons, OK is a word.
 void TestDialogs::okButtonsHaveNoPicture_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("rules") << Rules;
     QTest::newRow("about") << About;
+    QTest::newRow("scores") << Scores;
 }
 
 void TestDialogs::okButtonsHaveNoPicture()
@@ -607,6 +762,7 @@ void TestDialogs::windowsOpenCentredFrameIncluded_data()
     QTest::newRow("main window") << "main";
     QTest::newRow("rules") << Rules;
     QTest::newRow("about") << About;
+    QTest::newRow("scores") << Scores;
 }
 
 void TestDialogs::windowsOpenCentredFrameIncluded()

@@ -8,6 +8,7 @@
 #include "mainform.h"
 #include "modalhelper.h"
 #include "scene.h"
+#include "scorestore.h"
 #include "scriptedgame.h"
 #include "statusline.h"
 
@@ -19,11 +20,17 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <QFileInfo>
+
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -36,7 +43,8 @@ const QRect BandRect(10, 525, 700, 23);
 // A shown, active main window, as the player sees it after start.
 struct TWindow
 {
-    TWindow()
+    explicit TWindow(std::optional<unsigned> seed = std::nullopt)
+        : form(seed)
     {
         form.show();
         form.activateWindow();
@@ -118,6 +126,42 @@ QList<QRect> FirstAnimals(unsigned seed)
     return animals;
 }
 
+// Best scores of the test's own, in a folder that goes with it.
+class TPrivateScores
+{
+public:
+    TPrivateScores()
+        : FBefore(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", FHome.path().toUtf8());
+    }
+    ~TPrivateScores() { qputenv("XDG_DATA_HOME", FBefore); }
+    TPrivateScores(const TPrivateScores &) = delete;
+    TPrivateScores &operator=(const TPrivateScores &) = delete;
+
+    bool Exist() const { return QFileInfo::exists(TScoreStore().Path()); }
+    TScoreTable Table() const { return TScoreStore().Load().Table; }
+
+private:
+    QTemporaryDir FHome;
+    QByteArray FBefore;
+};
+
+// Plays a game to its end after `misses` misses: every draw is 1, so one
+// runner at (6, 6) at a time escapes (every 20 ticks at the intermediate
+// level). The end-of-game box is closed by `handle`.
+void PlayToTheEnd(TMainForm &form, int misses, const std::function<void(QWidget *)> &handle)
+{
+    GameRandom::Replace([] { return 1; });
+    form.Nowa1Click();
+    for (int i = 0; i < misses; ++i)
+        QTest::mouseClick(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 500));
+    OnNextModal(handle);
+    for (int tick = 1; tick <= 151; ++tick)
+        form.Timer1Timer();
+    GameRandom::Replace({});
+}
+
 // Something that fails while the loop delivers an event to it.
 class TFailingObject : public QObject
 {
@@ -163,6 +207,10 @@ private slots:
     void minimisedDialogTakesTheMainWindowAlong_data();
     void minimisedDialogTakesTheMainWindowAlong();
     void seedDecidesTheAnimals();
+    void gameRunOutIsRecordedBeforeTheBoxOpens_data();
+    void gameRunOutIsRecordedBeforeTheBoxOpens();
+    void abandonedGamesRecordNothing_data();
+    void abandonedGamesRecordNothing();
     void errorInAHandlerIsShownAndTheLoopGoesOn();
 };
 
@@ -194,9 +242,9 @@ void TestMainForm::menuTree_data()
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("shortcuts");
-    QTest::newRow("Gra1 &Gra") << "Gra1" << QStringList{"Nowa1", "Pauza1", "N1", "Zakocz1"}
-                               << QStringList{"&Nowa gra", "&Wstrzymaj/wznów grę", "", "&Zakończ"}
-                               << QStringList{"F2", "F3", "", ""};
+    QTest::newRow("Gra1 &Gra") << "Gra1" << QStringList{"Nowa1", "Pauza1", "Najlepsze1", "N1", "Zakocz1"}
+                               << QStringList{"&Nowa gra", "&Wstrzymaj/wznów grę", "N&ajlepsze wyniki", "", "&Zakończ"}
+                               << QStringList{"F2", "F3", "F4", "", ""};
     QTest::newRow("Poziom1 &Poziom") << "Poziom1" << QStringList{"LatwyPoziom", "SredniPoziom", "EkspertPoziom"}
                                      << QStringList{"&Początkujący", "Ś&redniozaawansowany", "&Ekspert"}
                                      << QStringList{"", "", ""};
@@ -606,15 +654,16 @@ void TestMainForm::closingEndsAtOnce()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-// The rules and About windows pause a running game first and never resume
-// it; while one is open the function keys reach no command.
+// The rules, About and best scores windows pause a running game first and
+// never resume it; while one is open the function keys reach no command.
 void TestMainForm::helpWindowsPauseAndNeverResume_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
-    for (const auto &[item, caption] : {std::pair{"Zasadygry1", "Zasady gry"}, {"Oprogramie1", "O programie"}}) {
+    for (const auto &[item, caption] :
+         {std::pair{"Zasadygry1", "Zasady gry"}, {"Oprogramie1", "O programie"}, {"Najlepsze1", "Najlepsze wyniki"}}) {
         QTest::addRow("%s, running", item) << item << caption << int(gsRunning) << int(gsPaused);
         QTest::addRow("%s, paused", item) << item << caption << int(gsPaused) << int(gsPaused);
         QTest::addRow("%s, idle", item) << item << caption << int(gsIdle) << int(gsIdle);
@@ -641,7 +690,7 @@ void TestMainForm::helpWindowsPauseAndNeverResume()
         shownCaption = modal->windowTitle();
         stateWhileOpen = window.Game().State();
         timerWhileOpen = window.Timer()->isActive();
-        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
             QTest::keyClick(modal, key);
             QTest::keyClick(&window.form, key);
         }
@@ -671,6 +720,7 @@ void TestMainForm::minimisedDialogTakesTheMainWindowAlong_data()
     QTest::addColumn<QString>("item");
     QTest::newRow("rules") << "Zasadygry1";
     QTest::newRow("about") << "Oprogramie1";
+    QTest::newRow("best scores") << "Najlepsze1";
 }
 
 void TestMainForm::minimisedDialogTakesTheMainWindowAlong()
@@ -712,6 +762,91 @@ void TestMainForm::seedDecidesTheAnimals()
     QVERIFY(first.size() >= 3);
     QCOMPARE(FirstAnimals(20261216), first);
     QVERIFY(FirstAnimals(20261217) != first);
+}
+
+// A game that runs out of time is in the best scores before its box opens,
+// with the level, the player and, when the game was started with a seed,
+// the seed; the best scores window opens on the checked level with it
+// standing out. The box itself is as it always was.
+void TestMainForm::gameRunOutIsRecordedBeforeTheBoxOpens_data()
+{
+    QTest::addColumn<std::optional<unsigned>>("seed");
+    QTest::newRow("from the clock") << std::optional<unsigned>();
+    QTest::newRow("seeded") << std::optional<unsigned>(20261216);
+}
+
+void TestMainForm::gameRunOutIsRecordedBeforeTheBoxOpens()
+{
+    QFETCH(std::optional<unsigned>, seed);
+    const TPrivateScores scores;
+    TWindow window(seed);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Item("EkspertPoziom")->trigger();
+
+    std::vector<TScore> whileTheBoxIsOpen;
+    QString boxText;
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    PlayToTheEnd(window.form, 3, [&](QWidget *modal) {
+        whileTheBoxIsOpen = scores.Table().Level(glExpert);
+        boxText = qobject_cast<QMessageBox *>(modal)->text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    QCOMPARE(boxText, QStringLiteral("Koniec gry!\n\nZdobyte punkty: -120\nPoziom: Ekspert"));
+    QCOMPARE(whileTheBoxIsOpen.size(), size_t(1));
+    const TScore &recorded = whileTheBoxIsOpen.front();
+    QCOMPARE(recorded.Points, -120);
+    QCOMPARE(recorded.Seed, seed);
+    QVERIFY(recorded.EndedAt >= before && recorded.EndedAt <= QDateTime::currentSecsSinceEpoch());
+    QVERIFY(!recorded.Player.empty());
+    QVERIFY(scores.Table().Level(glIntermediate).empty());
+
+    // A better one at the checked level opens the window there, standing out.
+    window.Item("SredniPoziom")->trigger();
+    PlayToTheEnd(window.form, 0, [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
+
+    int shownLevel = -1;
+    QStringList standingOut;
+    OnNextModal([&](QWidget *modal) {
+        const auto *levels = modal->findChild<QTabWidget *>(QStringLiteral("Levels"));
+        shownLevel = levels->currentIndex();
+        for (int level = 0; level < levels->count(); ++level) {
+            const auto *list = qobject_cast<const QTreeWidget *>(levels->widget(level));
+            for (int row = 0; list && row < list->topLevelItemCount(); ++row)
+                if (list->topLevelItem(row)->font(0).bold())
+                    standingOut.append(QStringLiteral("%1: %2").arg(level).arg(list->topLevelItem(row)->text(1)));
+        }
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    window.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Key(Qt::Key_F4);
+    QCOMPARE(shownLevel, int(glIntermediate));
+    QCOMPARE(standingOut, QStringList{"1: -70"});
+}
+
+// A game left behind by a new game, a change of level or the window closing
+// never ran out of time: nothing is recorded.
+void TestMainForm::abandonedGamesRecordNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("new game") << "Nowa1";
+    QTest::newRow("level change") << "LatwyPoziom";
+    QTest::newRow("closing") << "Zakocz1";
+}
+
+void TestMainForm::abandonedGamesRecordNothing()
+{
+    QFETCH(QString, how);
+    const TPrivateScores scores;
+    {
+        TWindow window;
+        window.form.Nowa1Click();
+        for (int tick = 1; tick <= 150; ++tick)
+            window.form.Timer1Timer();
+        QCOMPARE(window.Game().State(), gsRunning);
+        window.Item(how.toLatin1())->trigger();
+    }
+    QVERIFY(!scores.Exist());
 }
 
 void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()

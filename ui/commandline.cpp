@@ -88,6 +88,19 @@ std::optional<int> QtOptionValues(std::string_view argument)
     return std::nullopt;
 }
 
+// The options that answer at once and end the program: --help, --version,
+// --scores.
+std::optional<TCommandLine::TAction> AnsweringOption(std::string_view argument)
+{
+    if (argument == "--help" || argument == "-h")
+        return TCommandLine::caHelp;
+    if (argument == "--version" || argument == "-v")
+        return TCommandLine::caVersion;
+    if (argument == "--scores")
+        return TCommandLine::caScores;
+    return std::nullopt;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(int argc, const char *const *argv)
@@ -103,14 +116,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
 
         if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            result.Action = TCommandLine::caHelp;
-            return result;
-        } else if (argument == "--version" || argument == "-v") {
-            result.Action = TCommandLine::caVersion;
-            return result;
-        } else if (argument == "--scores") {
-            result.Action = TCommandLine::caScores;
+        } else if (const std::optional<TCommandLine::TAction> answer = AnsweringOption(argument)) {
+            result.Action = *answer;
             return result;
         } else if (argument == "--seed" || argument.substr(0, 7) == "--seed=") {
             const bool attached = argument != "--seed";

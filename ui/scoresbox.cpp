@@ -11,6 +11,7 @@
 namespace {
 
 enum TColumn { clPlace, clPoints, clPlayer, clDate, clSeed };
+constexpr int ColumnGap = 12;
 
 void Emphasise(QTreeWidgetItem *row, const QPalette &palette)
 {
@@ -42,6 +43,7 @@ TScoresBox::TScoresBox(const TScoreReport &report, TGameLevel level, const std::
     Levels = new QTabWidget(this);
     Levels->setObjectName(QStringLiteral("Levels"));
     Levels->setGeometry(8, 8, ClientWidth - 16, 270);
+    const int underLevels = Levels->geometry().bottom() + 1;
     for (const TGameLevel each : AllLevels)
         Levels->addTab(NewLevelPage(report.Table.Level(each), justEnded), ScoreText::LevelName(each));
     Levels->setCurrentIndex(level);
@@ -52,7 +54,7 @@ TScoresBox::TScoresBox(const TScoreReport &report, TGameLevel level, const std::
     Problem->setTextFormat(Qt::PlainText);
     Problem->setWordWrap(true);
     Problem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Problem->setGeometry(8, 280, ClientWidth - 16, ClientHeight - 33 - 280 - 2);
+    Problem->setGeometry(8, underLevels + 4, ClientWidth - 16, OKButton->y() - underLevels - 8);
     Problem->setVisible(!report.Problem.isEmpty());
 
     OKButton->setFocus();
@@ -70,6 +72,8 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
     auto *list = new QTreeWidget;
     list->setObjectName(QStringLiteral("Scores"));
     list->setHeaderLabels(ScoreText::ColumnTitles());
+    for (const int column : {clPlace, clPoints})
+        list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -78,7 +82,8 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int place = 1; place <= int(scores.size()); ++place) {
         const TScore &score = scores[place - 1];
-        auto *row = new QTreeWidgetItem(list, ScoreText::Cells(place, score));
+        auto *row = new QTreeWidgetItem(ScoreText::Cells(place, score));
+        list->addTopLevelItem(row);
         for (const int column : {clPlace, clPoints})
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         if (score.Seed)
@@ -88,11 +93,17 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
             Emphasise(row, palette());
     }
 
+    // Each column as wide as its widest cell, the points a little wider so
+    // that they keep apart from the names beside them; the player's name
+    // takes the rest.
     QHeaderView *header = list->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
-    for (const int column : {clPlace, clPoints, clDate, clSeed})
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    for (const int column : {clPlace, clPoints, clDate, clSeed}) {
+        list->resizeColumnToContents(column);
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+    }
+    list->setColumnWidth(clPoints, list->columnWidth(clPoints) + ColumnGap);
     header->setSectionResizeMode(clPlayer, QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return list;

@@ -20,7 +20,7 @@ class TScoresBox : public TOkDialog
 
 public:
     static constexpr int ClientWidth = 520;
-    static constexpr int ClientHeight = 340;
+    static constexpr int ClientHeight = 360;
 
     // Opens on `level`'s tab.
     TScoresBox(const TScoreReport &report, TGameLevel level, const std::optional<TScore> &justEnded,

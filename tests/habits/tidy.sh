@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # clang-tidy, with the checks of .clang-tidy, over the game's own code in
-# game/, resources/, draw/ and ui/, compiled as compile_commands.json says.
+# game/, resources/, draw/, scores/ and ui/, compiled as compile_commands.json says.
 # Any finding fails.
 #
 #   tidy.sh SOURCE_FOLDER BUILD_FOLDER
@@ -10,7 +10,7 @@ build=$2
 
 [ -f "$build/compile_commands.json" ] || { echo "FAIL: no compile_commands.json in $build" >&2; exit 1; }
 status=0
-run-clang-tidy -p "$build" -j 2 -quiet "^$source/(game|resources|draw|ui)/[^/]+\\.cpp\$" || status=$?
+run-clang-tidy -p "$build" -j 2 -quiet "^$source/(game|resources|draw|scores|ui)/[^/]+\\.cpp\$" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAIL: clang-tidy found the faults above" >&2
     exit 1

@@ -6,8 +6,9 @@
 # pauses and the clock stands still; minimising and restoring pause and
 # resume; the rules and About windows are transient for the main window;
 # the rules window, minimised, never leaves the main window blocked on its
-# own, and afterwards the main window answers; Alt+F4 ends the program. A
-# window larger than the screen keeps its title bar on it.
+# own, and afterwards the main window answers; the best scores window (F4)
+# shows a full table and is transient too; Alt+F4 ends the program. A window
+# larger than the screen keeps its title bar on it.
 # Screenshots are left in the output folder.
 #
 #   play.sh GAME PROBE OUTPUT_FOLDER WINDOW_MANAGER
@@ -88,6 +89,24 @@ check_centred() {
     echo "$what: client ${w}x$h at $x,$y, frame $left $right $top $bottom, off centre by $((dx / 2)),$((dy / 2))"
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the $what is not centred with its frame"
 }
+
+# Best scores of the test's own: ten results on every level, written as a
+# player could write them by hand.
+export XDG_DATA_HOME=$out/data-$wm
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$XDG_DATA_HOME/zembliki"
+{
+    echo "zembliki-scores 1"
+    players=("Łucja Żółć" "Jan Kowalski" "Grzegorz Brzęczyszczykiewicz" "ola" "Zofia Ślązak")
+    for level in beginner intermediate expert; do
+        for place in $(seq 10); do
+            seed=-
+            [ $((place % 3)) -eq 0 ] && seed=$((place * 1216))
+            printf '%s\t%d\t2026-12-%02dT1%d:%02d:00Z\t%s\t%s\n' "$level" $((460 - place * 40)) $((place + 5)) \
+                $((place % 10)) $((place * 5)) "$seed" "${players[place % 5]}"
+        done
+    done
+} >"$XDG_DATA_HOME/zembliki/scores.txt"
 
 QT_QPA_PLATFORM=xcb "$game" --seed 1216 >"$out/game-$wm.log" 2>&1 &
 game_pid=$!
@@ -200,6 +219,19 @@ sleep 0.5
 check_centred "$about" "About window"
 shot about >/dev/null
 enter_closes "$about" "O programie"
+
+# --- The best scores, F4: the full table, transient and centred too.
+xdotool windowactivate --sync "$window"
+sleep 0.3
+xdotool key F4
+scores=$(window_titled "Najlepsze wyniki")
+[ -n "$scores" ] || fail "no window titled Najlepsze wyniki opened"
+xprop -id "$scores" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
+    fail "the best scores window is not transient for the main window"
+sleep 0.5
+check_centred "$scores" "best scores window"
+shot scores >/dev/null
+enter_closes "$scores" "Najlepsze wyniki"
 
 # Alt+F4 ends the program at once, without a question. (The window manager
 # takes the key; xdotool may then complain that the window is gone.)
