@@ -44,13 +44,17 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::addColumn<qint64>("seed");
     QTest::addColumn<QString>("wrong");
     const int play = TCommandLine::caPlay, help = TCommandLine::caHelp, version = TCommandLine::caVersion,
-              wrong = TCommandLine::caWrong;
+              scores = TCommandLine::caScores, wrong = TCommandLine::caWrong;
 
     QTest::newRow("nothing") << QStringList{} << play << NoSeed << "";
     QTest::newRow("--help") << QStringList{"--help"} << help << NoSeed << "";
     QTest::newRow("-h") << QStringList{"-h"} << help << NoSeed << "";
     QTest::newRow("--version") << QStringList{"--version"} << version << NoSeed << "";
     QTest::newRow("-v") << QStringList{"-v"} << version << NoSeed << "";
+    QTest::newRow("--scores") << QStringList{"--scores"} << scores << NoSeed << "";
+    QTest::newRow("--scores after a seed") << QStringList{"--seed", "5", "--scores"} << scores << NoSeed << "";
+    QTest::newRow("a value on --scores") << QStringList{"--scores=expert"} << wrong << NoSeed
+                                         << "nieznana opcja „--scores=expert”";
     QTest::newRow("--seed N") << QStringList{"--seed", "42"} << play << qint64(42) << "";
     QTest::newRow("--seed=N") << QStringList{"--seed=7"} << play << qint64(7) << "";
     QTest::newRow("seed 0") << QStringList{"--seed", "0"} << play << qint64(0) << "";
@@ -92,6 +96,7 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::newRow("a mistake, then help")
         << QStringList{"--frobnicate", "--help"} << wrong << NoSeed << "„--frobnicate”";
     QTest::newRow("version, then help") << QStringList{"-v", "-h"} << version << NoSeed << "";
+    QTest::newRow("scores, then a mistake") << QStringList{"--scores", "plik.txt"} << scores << NoSeed << "";
 }
 
 void TestCommandLine::readsWhatThePlayerAsked()
@@ -121,7 +126,8 @@ void TestCommandLine::helpListsEveryOption()
 {
     const QString help = QString::fromStdString(HelpText());
     QVERIFY(help.startsWith(QStringLiteral("Użycie: zembliki [OPCJA...]\n")));
-    for (const char *option : {"-h, --help", "-v, --version", "--seed LICZBA", "-platform", "F1", "F2", "F3"})
+    for (const char *option : {"-h, --help", "-v, --version", "--scores", "--seed LICZBA", "-platform", "F1", "F2",
+                               "F3", "F4", "~/.local/share/zembliki/scores.txt"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.endsWith(QLatin1Char('\n')));
 }
