@@ -2,6 +2,7 @@
 
 #include "squirrel.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 enum TGameState { gsIdle, gsRunning, gsPaused };
 
 enum TGameLevel { glBeginner, glIntermediate, glExpert };
+
+// Every level, in the order the Level menu lists them.
+constexpr std::array<TGameLevel, 3> AllLevels = {glBeginner, glIntermediate, glExpert};
 
 // One row of the level table.
 struct TLevelInfo

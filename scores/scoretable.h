@@ -12,7 +12,6 @@ class TScoreTable
 {
 public:
     static constexpr int PlacesPerLevel = 10;
-    static constexpr int LevelCount = 3;
 
     // Puts the result in its place among its level's; false when it does not
     // make the ten (and the table is unchanged).
@@ -29,8 +28,5 @@ public:
     bool operator!=(const TScoreTable &other) const { return !(*this == other); }
 
 private:
-    std::array<std::vector<TScore>, LevelCount> FLevels;
+    std::array<std::vector<TScore>, AllLevels.size()> FLevels;
 };
-
-// The three levels in the order the menu lists them.
-constexpr std::array<TGameLevel, TScoreTable::LevelCount> AllLevels = {glBeginner, glIntermediate, glExpert};

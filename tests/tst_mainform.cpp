@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "gametestmain.h"
 #include "mainform.h"
+#include "mnemonics.h"
 #include "modalhelper.h"
 #include "scene.h"
 #include "scorestore.h"
@@ -184,6 +185,8 @@ private slots:
     void windowIsAFixedBoard();
     void menuTree_data();
     void menuTree();
+    void mnemonicsFollowOneRule_data();
+    void mnemonicsFollowOneRule();
     void levelGroupStartsOnIntermediate();
     void functionKeysInEachState();
     void pauseItemFollowsTheGame();
@@ -276,6 +279,41 @@ void TestMainForm::menuTree()
         QCOMPARE(actions[i]->text(), captions[i]);
         QCOMPARE(actions[i]->shortcut(), QKeySequence(shortcuts[i]));
     }
+}
+
+// Within a menu, in order, the first character whose capital is an ASCII
+// letter or digit no earlier item took; separators ("-" here) take none.
+void TestMainForm::mnemonicsFollowOneRule_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("letters taken move on")
+        << QStringList{"Gra", "Poziom", "Pomoc"} << QStringList{"&Gra", "&Poziom", "P&omoc"};
+    QTest::newRow("no Polish letter") << QStringList{"Ś", "Ślad", "Żółw"} << QStringList{"Ś", "Ś&lad", "Żół&w"};
+    QTest::newRow("case does not matter") << QStringList{"abc", "Abc", "ABC"} << QStringList{"&abc", "A&bc", "AB&C"};
+    QTest::newRow("digits") << QStringList{"1 gra", "10 gier"} << QStringList{"&1 gra", "1&0 gier"};
+    QTest::newRow("separators take nothing") << QStringList{"Nowa", "-", "Nic"} << QStringList{"&Nowa", "", "N&ic"};
+    QTest::newRow("an ampersand of the caption's own")
+        << QStringList{"Tips & tricks", "&"} << QStringList{"&Tips && tricks", "&&"};
+    QTest::newRow("nothing left to take") << QStringList{"a", "a", "ab"} << QStringList{"&a", "a", "a&b"};
+}
+
+void TestMainForm::mnemonicsFollowOneRule()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, marked);
+    QMenu menu;
+    for (const QString &caption : captions) {
+        if (caption == QLatin1String("-"))
+            menu.addSeparator();
+        else
+            menu.addAction(caption);
+    }
+    AssignMnemonics(menu.actions());
+    QStringList texts;
+    for (const QAction *item : menu.actions())
+        texts.append(item->text());
+    QCOMPARE(texts, marked);
 }
 
 void TestMainForm::levelGroupStartsOnIntermediate()

@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "errorbox.h"
 #include "help.h"
+#include "mnemonics.h"
 #include "placement.h"
 #include "player.h"
 #include "scene.h"
@@ -24,10 +25,23 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 namespace {
 
 constexpr int TickMilliseconds = 200;
+
+// The level items' names, in the order of the rules' level table.
+constexpr const char *LevelItemNames[] = {"LatwyPoziom", "SredniPoziom", "EkspertPoziom"};
+static_assert(std::size(LevelItemNames) == AllLevels.size());
+
+QMenu *AddMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
 
 QAction *AddCommand(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {})
 {
@@ -54,6 +68,25 @@ QCursor CursorOrArrow(const char *name)
 }
 
 } // namespace
+
+// The one place that knows the scene may be missing.
+template <typename... TParameters, typename... TArguments>
+void TMainForm::Draw(void (TScene::*request)(TParameters...), TArguments &&...arguments)
+{
+    if (FScene)
+        (FScene.get()->*request)(std::forward<TArguments>(arguments)...);
+}
+
+// The rules, About and best scores windows pause a running game first and
+// leave it paused. Each is made afresh for each opening and gone when the
+// command ends, also when an error passes through.
+template <typename TWindow, typename... TArguments>
+void TMainForm::ShowModalWindow(TArguments &&...arguments)
+{
+    SetPaused(true);
+    const auto window = std::make_unique<TWindow>(std::forward<TArguments>(arguments)...);
+    window->exec();
+}
 
 TMainForm::TMainForm(std::optional<unsigned> seed)
     : FBoard(new TBoard(this))
@@ -96,34 +129,40 @@ TMainForm::~TMainForm()
     }
 }
 
+// The captions are written plainly; each menu then underlines its letters
+// by one rule (AssignMnemonics). The level items are the rules' level table,
+// named as the rules name the levels.
 void TMainForm::CreateMenu()
 {
-    Gra1 = menuBar()->addMenu(QStringLiteral("&Gra"));
-    Gra1->setObjectName(QStringLiteral("Gra1"));
-    Nowa1 = AddCommand(Gra1, "Nowa1", QStringLiteral("&Nowa gra"), Qt::Key_F2);
-    Pauza1 = AddCommand(Gra1, "Pauza1", QStringLiteral("&Wstrzymaj/wznów grę"), Qt::Key_F3);
-    Najlepsze1 = AddCommand(Gra1, "Najlepsze1", QStringLiteral("N&ajlepsze wyniki"), Qt::Key_F4);
+    Gra1 = AddMenu(menuBar(), "Gra1", QStringLiteral("Gra"));
+    Nowa1 = AddCommand(Gra1, "Nowa1", QStringLiteral("Nowa gra"), Qt::Key_F2);
+    Pauza1 = AddCommand(Gra1, "Pauza1", QStringLiteral("Wstrzymaj/wznów grę"), Qt::Key_F3);
+    Najlepsze1 = AddCommand(Gra1, "Najlepsze1", QStringLiteral("Najlepsze wyniki"), Qt::Key_F4);
     AddSeparator(Gra1, "N1");
-    Zakocz1 = AddCommand(Gra1, "Zakocz1", QStringLiteral("&Zakończ"));
+    Zakocz1 = AddCommand(Gra1, "Zakocz1", QStringLiteral("Zakończ"));
 
-    QMenu *Poziom1 = menuBar()->addMenu(QStringLiteral("&Poziom"));
-    Poziom1->setObjectName(QStringLiteral("Poziom1"));
-    LatwyPoziom = AddCommand(Poziom1, "LatwyPoziom", QStringLiteral("&Początkujący"));
-    SredniPoziom = AddCommand(Poziom1, "SredniPoziom", QStringLiteral("Ś&redniozaawansowany"));
-    EkspertPoziom = AddCommand(Poziom1, "EkspertPoziom", QStringLiteral("&Ekspert"));
-    auto *levels = new QActionGroup(this);
-    levels->setExclusive(true);
-    for (QAction *level : {LatwyPoziom, SredniPoziom, EkspertPoziom}) {
-        level->setCheckable(true);
-        levels->addAction(level);
+    QMenu *Poziom1 = AddMenu(menuBar(), "Poziom1", QStringLiteral("Poziom"));
+    FLevelItems = new QActionGroup(this);
+    FLevelItems->setExclusive(true);
+    for (const TGameLevel level : AllLevels) {
+        QAction *item = AddCommand(Poziom1, LevelItemNames[level], QString::fromUtf8(LevelInfo(level).Caption));
+        item->setCheckable(true);
+        item->setData(int(level));
+        FLevelItems->addAction(item);
     }
+    LatwyPoziom = FLevelItems->actions().at(glBeginner);
+    SredniPoziom = FLevelItems->actions().at(glIntermediate);
+    EkspertPoziom = FLevelItems->actions().at(glExpert);
     SredniPoziom->setChecked(true);
 
-    QMenu *Pomoc1 = menuBar()->addMenu(QStringLiteral("P&omoc"));
-    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Zasadygry1 = AddCommand(Pomoc1, "Zasadygry1", QStringLiteral("&Zasady gry"), Qt::Key_F1);
+    QMenu *Pomoc1 = AddMenu(menuBar(), "Pomoc1", QStringLiteral("Pomoc"));
+    Zasadygry1 = AddCommand(Pomoc1, "Zasadygry1", QStringLiteral("Zasady gry"), Qt::Key_F1);
     AddSeparator(Pomoc1, "N2");
-    Oprogramie1 = AddCommand(Pomoc1, "Oprogramie1", QStringLiteral("&O programie..."));
+    Oprogramie1 = AddCommand(Pomoc1, "Oprogramie1", QStringLiteral("O programie..."));
+
+    AssignMnemonics(menuBar()->actions());
+    for (const QMenu *menu : {Gra1, Poziom1, Pomoc1})
+        AssignMnemonics(menu->actions());
 
     connect(Gra1, &QMenu::aboutToShow, this, &TMainForm::Gra1Click);
     connect(Nowa1, &QAction::triggered, this, &TMainForm::Nowa1Click);
@@ -136,6 +175,8 @@ void TMainForm::CreateMenu()
     connect(Zasadygry1, &QAction::triggered, this, &TMainForm::Zasadygry1Click);
     connect(Oprogramie1, &QAction::triggered, this, &TMainForm::Oprogramie1Click);
 }
+
+// --- The window's own events -------------------------------------------------
 
 // The random numbers are seeded first, so that no picture that fails to load
 // can leave every game of the run with the same animals.
@@ -167,12 +208,7 @@ void TMainForm::FormMouseDown(const QPoint &at)
         return;
     FBoard->setCursor(FHandClosed);
     const bool caught = FGame.Press(at.x(), at.y());
-    if (!FScene)
-        return;
-    if (caught)
-        FScene->RenderScene();
-    else
-        FScene->PresentScene();
+    Draw(caught ? &TScene::RenderScene : &TScene::PresentScene);
 }
 
 void TMainForm::FormMouseUp()
@@ -184,8 +220,7 @@ void TMainForm::FormDestroy()
 {
     Timer1->stop();
     FBoard->SetScene(nullptr);
-    if (FScene)
-        FScene->ReleaseBackBuffer();
+    Draw(&TScene::ReleaseBackBuffer);
     FGame.ClearSquirrels();
     FScene.reset();
 }
@@ -207,73 +242,34 @@ void TMainForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange) {
         const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-        if (wasMinimised != isMinimized())
-            MinimisedChanged(isMinimized());
+        if (!wasMinimised && isMinimized())
+            PauseWhileMinimised();
+        else if (wasMinimised && !isMinimized())
+            ResumeAfterRestore();
     }
     QMainWindow::changeEvent(event);
 }
 
-// Minimising pauses a running game; restoring resumes only a game that the
-// minimising paused. A game the player paused stays paused while nobody can
-// see the board, and an idle one stays idle.
-void TMainForm::MinimisedChanged(bool minimised)
-{
-    if (minimised) {
-        if (FGame.State() == gsRunning) {
-            Pauza1Click();
-            FPausedByMinimise = true;
-        }
-    } else {
-        RestoreMinimisedDialogs();
-        if (FPausedByMinimise) {
-            FPausedByMinimise = false;
-            if (FGame.State() == gsPaused)
-                Pauza1Click();
-        }
-    }
-}
+// --- Commands ----------------------------------------------------------------
 
-// A window manager may leave an open rules window, About window or message
-// box minimised when the main window comes back; it would block the main
-// window out of sight. It comes back with it.
-void TMainForm::RestoreMinimisedDialogs()
-{
-    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
-        if (dialog->isVisible() && dialog->isMinimized())
-            dialog->showNormal();
-}
-
-// The pause item is usable exactly while a game is in progress. It is brought
-// up to date whenever the Game menu opens and whenever the state changes, so
-// F3 behaves the same whether or not the menu was ever opened.
 void TMainForm::Gra1Click()
 {
-    Pauza1->setEnabled(FGame.State() != gsIdle);
+    RefreshPauseItem();
 }
 
 void TMainForm::Nowa1Click()
 {
-    Timer1->stop();
-    FGame.NewGame(CheckedLevel());
-    FPausedByMinimise = false;
-    Timer1->start();
-    Gra1Click();
-    if (FScene)
-        FScene->RenderScene();
+    StartGame();
 }
 
 void TMainForm::Pauza1Click()
 {
-    if (FGame.State() == gsIdle)
-        return;
-    FPausedByMinimise = false;
-    FGame.TogglePause();
-    if (FGame.State() == gsRunning)
-        Timer1->start();
-    else
-        Timer1->stop();
-    if (FScene)
-        FScene->PresentScene();
+    TogglePauseForThePlayer();
+}
+
+void TMainForm::Najlepsze1Click()
+{
+    ShowModalWindow<TScoresBox>(FScores.Load(), CheckedLevel(), FLastResult, this);
 }
 
 void TMainForm::Zakocz1Click()
@@ -283,88 +279,125 @@ void TMainForm::Zakocz1Click()
 
 void TMainForm::LatwyPoziomClick()
 {
-    ChooseLevel(LatwyPoziom);
+    ChooseLevel(glBeginner);
 }
 
 void TMainForm::SredniPoziomClick()
 {
-    ChooseLevel(SredniPoziom);
+    ChooseLevel(glIntermediate);
 }
 
 void TMainForm::EkspertPoziomClick()
 {
-    ChooseLevel(EkspertPoziom);
+    ChooseLevel(glExpert);
 }
 
-// The check mark moves at once; a game in progress restarts at the new level,
-// even the same one, even a paused one.
-void TMainForm::ChooseLevel(QAction *item)
-{
-    item->setChecked(true);
-    if (FGame.State() != gsIdle)
-        Nowa1Click();
-}
-
-TGameLevel TMainForm::CheckedLevel() const
-{
-    if (LatwyPoziom->isChecked())
-        return glBeginner;
-    if (SredniPoziom->isChecked())
-        return glIntermediate;
-    return glExpert;
-}
-
-void TMainForm::PauseBeforeModalWindow()
-{
-    if (FGame.State() == gsRunning)
-        Pauza1Click();
-}
-
-// The rules and About windows are made afresh for each opening and gone when
-// the command ends, also when an error passes through. The game they paused
-// stays paused until the player resumes it.
 void TMainForm::Zasadygry1Click()
 {
-    PauseBeforeModalWindow();
-    const auto form = std::make_unique<THelpForm>(this);
-    form->exec();
+    ShowModalWindow<THelpForm>(this);
 }
 
 void TMainForm::Oprogramie1Click()
 {
-    PauseBeforeModalWindow();
-    const auto box = std::make_unique<TAboutBox>(this);
-    box->exec();
-}
-
-// Like the rules and About windows, the best scores pause a running game and
-// leave it paused. The window opens on the checked level.
-void TMainForm::Najlepsze1Click()
-{
-    PauseBeforeModalWindow();
-    const auto box = std::make_unique<TScoresBox>(FScores.Load(), CheckedLevel(), FLastResult, this);
-    box->exec();
+    ShowModalWindow<TAboutBox>(this);
 }
 
 void TMainForm::Timer1Timer()
 {
     const TTickResult result = FGame.Tick(Timer1->interval() * 0.001, FBoard->width(), FBoard->height());
-    if (result.Added && FScene) {
-        FScene->DrawSquirrel(result.Added);
-        FScene->PresentScene();
+    if (result.Added) {
+        Draw(&TScene::DrawSquirrel, result.Added);
+        Draw(&TScene::PresentScene);
     }
-    if (result.GameOver) {
-        Timer1->stop();
-        Gra1Click();
-        RecordResult();
-        ShowGameOver();
-    }
-    if (!FScene)
+    if (result.GameOver)
+        FinishGame();
+    Draw(result.Expired ? &TScene::RenderScene : &TScene::PresentScene);
+}
+
+// --- The game's course -------------------------------------------------------
+
+// A new game at the checked level, at once, from any state: full clock, no
+// points, no animals, running.
+void TMainForm::StartGame()
+{
+    Timer1->stop();
+    FGame.NewGame(CheckedLevel());
+    FPausedWhileMinimised = false;
+    Timer1->start();
+    RefreshPauseItem();
+    Draw(&TScene::RenderScene);
+}
+
+// The check mark moves at once; a game in progress restarts at the new level,
+// even the same one, even a paused one.
+void TMainForm::ChooseLevel(TGameLevel level)
+{
+    FLevelItems->actions().at(level)->setChecked(true);
+    if (FGame.State() != gsIdle)
+        StartGame();
+}
+
+TGameLevel TMainForm::CheckedLevel() const
+{
+    const QAction *checked = FLevelItems->checkedAction();
+    return checked ? TGameLevel(checked->data().toInt()) : glIntermediate;
+}
+
+void TMainForm::SetPaused(bool paused)
+{
+    const TGameState wanted = paused ? gsPaused : gsRunning;
+    if (FGame.State() == gsIdle || FGame.State() == wanted)
         return;
-    if (result.Expired)
-        FScene->RenderScene();
+    FGame.TogglePause();
+    if (FGame.State() == gsRunning)
+        Timer1->start();
     else
-        FScene->PresentScene();
+        Timer1->stop();
+    Draw(&TScene::PresentScene);
+}
+
+// The player's own pause or resume; a pause that minimising made is the
+// player's from now on, and restoring leaves it alone.
+void TMainForm::TogglePauseForThePlayer()
+{
+    FPausedWhileMinimised = false;
+    SetPaused(FGame.State() == gsRunning);
+}
+
+// Nobody can see the board of a minimised window, so a running game pauses;
+// a game the player paused, or an idle one, is left as it is.
+void TMainForm::PauseWhileMinimised()
+{
+    if (FGame.State() != gsRunning)
+        return;
+    SetPaused(true);
+    FPausedWhileMinimised = true;
+}
+
+// Restoring resumes only a game that minimising paused.
+void TMainForm::ResumeAfterRestore()
+{
+    RestoreMinimisedDialogs();
+    if (FPausedWhileMinimised)
+        SetPaused(false);
+    FPausedWhileMinimised = false;
+}
+
+// The pause item is usable exactly while a game is in progress. It is brought
+// up to date whenever the Game menu opens and whenever the state changes, so
+// F3 behaves the same whether or not the menu was ever opened.
+void TMainForm::RefreshPauseItem()
+{
+    Pauza1->setEnabled(FGame.State() != gsIdle);
+}
+
+// The last tick: the clock stops, the result is saved, then the box opens.
+void TMainForm::FinishGame()
+{
+    Timer1->stop();
+    RefreshPauseItem();
+    RecordResult();
+    ShowGameOver();
 }
 
 // Saved before the end-of-game box opens, so that a game killed while the
@@ -382,6 +415,8 @@ void TMainForm::RecordResult()
     FLastResult = result;
 }
 
+// --- Windows over the main window --------------------------------------------
+
 // The animals still on the board stay in sight behind the box and after it.
 void TMainForm::ShowGameOver()
 {
@@ -393,4 +428,14 @@ void TMainForm::ShowGameOver()
     // A plain box: some styles give a standard button a picture of its own.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
+}
+
+// A window manager may leave an open rules window, About window or message
+// box minimised when the main window comes back; it would block the main
+// window out of sight. It comes back with it.
+void TMainForm::RestoreMinimisedDialogs()
+{
+    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        if (dialog->isVisible() && dialog->isMinimized())
+            dialog->showNormal();
 }

@@ -18,6 +18,28 @@ class TScene;
 
 // The main window: the board, the menu and the game clock. Each event becomes
 // one game call followed by one drawing request.
+//
+// The menu items, the clock and their handlers keep the Polish names the game
+// was designed with; the tests find the items by them:
+//
+//   Name                  Meaning                 Menu item
+//   Gra1                  Game                    "Gra" (its handler runs as the menu opens)
+//   Nowa1                 New (game)              "Nowa gra", F2
+//   Pauza1                Pause                   "Wstrzymaj/wznów grę", F3
+//   Najlepsze1            Best (scores)           "Najlepsze wyniki", F4
+//   Zakocz1               Quit                    "Zakończ"
+//   Poziom1               Level                   "Poziom"
+//   LatwyPoziom           Easy level              "Początkujący"
+//   SredniPoziom          Medium level            "Średniozaawansowany"
+//   EkspertPoziom         Expert level            "Ekspert"
+//   Pomoc1                Help                    "Pomoc"
+//   Zasadygry1            Rules of the game       "Zasady gry", F1
+//   Oprogramie1           About the program       "O programie..."
+//   Timer1                the game clock, 200 ms
+//   N1, N2                separators
+//
+// Each handler (Nowa1Click, Timer1Timer, ...) is a short call into the
+// private operations below, which carry plain English names.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
@@ -58,13 +80,31 @@ private:
     void FormDestroy();
 
     void CreateMenu();
-    void ChooseLevel(QAction *item);
+
+    // The game's course.
+    void StartGame();
+    void ChooseLevel(TGameLevel level);
     TGameLevel CheckedLevel() const;
-    void MinimisedChanged(bool minimised);
-    void RestoreMinimisedDialogs();
+    // Pauses a running game or resumes a paused one, the clock with it;
+    // an idle game stays idle.
+    void SetPaused(bool paused);
+    void TogglePauseForThePlayer();
+    void PauseWhileMinimised();
+    void ResumeAfterRestore();
+    void RefreshPauseItem();
+    void FinishGame();
     void RecordResult();
+
+    // The windows over the main window.
+    template <typename TWindow, typename... TArguments>
+    void ShowModalWindow(TArguments &&...arguments);
     void ShowGameOver();
-    void PauseBeforeModalWindow();
+    void RestoreMinimisedDialogs();
+
+    // Runs a drawing request of the scene; without a scene (its background
+    // could not be loaded) there is nothing to draw on, and nothing happens.
+    template <typename... TParameters, typename... TArguments>
+    void Draw(void (TScene::*request)(TParameters...), TArguments &&...arguments);
 
     TGame FGame;
     std::unique_ptr<TScene> FScene;
@@ -76,6 +116,7 @@ private:
     QAction *Pauza1 = nullptr;
     QAction *Najlepsze1 = nullptr;
     QAction *Zakocz1 = nullptr;
+    QActionGroup *FLevelItems = nullptr;
     QAction *LatwyPoziom = nullptr;
     QAction *SredniPoziom = nullptr;
     QAction *EkspertPoziom = nullptr;
@@ -83,14 +124,15 @@ private:
     QAction *Oprogramie1 = nullptr;
 
     const std::optional<unsigned> FRandomSeed;
+    QCursor FHandOpen;
+    QCursor FHandClosed;
+    // Set while minimising keeps a game paused that was running, so that
+    // restoring resumes it and nothing else: a game the player paused stays
+    // paused.
+    bool FPausedWhileMinimised = false;
     // The player's best scores, read only when they are needed, and the
     // result of the last game that ran out of time, which the best scores
     // window points out.
     TScoreStore FScores;
     std::optional<TScore> FLastResult;
-    QCursor FHandOpen;
-    QCursor FHandClosed;
-    // Set when minimising paused a running game, so that restoring resumes it
-    // and nothing else: a game the player paused stays paused.
-    bool FPausedByMinimise = false;
 };
