@@ -3,6 +3,7 @@
 
 #include "player.h"
 #include "scorefile.h"
+#include "scorepoints.h"
 
 #include <QTest>
 
@@ -15,16 +16,6 @@ using namespace ScoreFile;
 const QByteArray Header = "zembliki-scores 1\n";
 const QByteArray Good1 = "intermediate\t340\t2026-12-16T08:45:27Z\t-\tJan Kowalski\n";
 const QByteArray Good2 = "expert\t-20\t2026-12-16T09:01:02Z\t42\tŁucja Żółć\n";
-
-// Points of every kept result, level by level.
-QList<int> Points(const TScoreTable &table)
-{
-    QList<int> points;
-    for (const TGameLevel level : AllLevels)
-        for (const TScore &score : table.Level(level))
-            points.append(score.Points);
-    return points;
-}
 
 } // namespace
 

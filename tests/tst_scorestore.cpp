@@ -3,6 +3,7 @@
 // that save at once, are killed while saving, or hold the lock.
 
 #include "scorefile.h"
+#include "scorepoints.h"
 #include "scorestore.h"
 #include "scoretext.h"
 
@@ -44,15 +45,6 @@ bool WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QList<int> Points(const TScoreTable &table)
-{
-    QList<int> points;
-    for (const TGameLevel level : AllLevels)
-        for (const TScore &score : table.Level(level))
-            points.append(score.Points);
-    return points;
 }
 
 // Everything in the folder but the file and its lock (with the locks Qt

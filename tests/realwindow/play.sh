@@ -207,31 +207,32 @@ xdotool key F3
 sleep 0.5
 probe banddiffers "$paused" "$(shot answers)" "$bx" "$by" || fail "the main window does not answer after the rules window"
 
-# --- The About window, from the Help menu by keyboard: transient too.
+# check_modal TITLE WHAT SHOT: the window of that title has opened,
+# transient for the main window and centred; its picture is taken, and Enter
+# closes it.
+check_modal() {
+    local modal
+    modal=$(window_titled "$1")
+    [ -n "$modal" ] || fail "no window titled $1 opened"
+    xprop -id "$modal" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
+        fail "the $2 is not transient for the main window"
+    sleep 0.5
+    check_centred "$modal" "$2"
+    shot "$3" >/dev/null
+    enter_closes "$modal" "$1"
+}
+
+# --- The About window, from the Help menu by keyboard.
 xdotool key alt+o
 sleep 0.3
 xdotool key o
-about=$(window_titled "O programie")
-[ -n "$about" ] || fail "no window titled O programie opened"
-xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
-    fail "the About window is not transient for the main window"
-sleep 0.5
-check_centred "$about" "About window"
-shot about >/dev/null
-enter_closes "$about" "O programie"
+check_modal "O programie" "About window" about
 
-# --- The best scores, F4: the full table, transient and centred too.
+# --- The best scores, F4, over a full table.
 xdotool windowactivate --sync "$window"
 sleep 0.3
 xdotool key F4
-scores=$(window_titled "Najlepsze wyniki")
-[ -n "$scores" ] || fail "no window titled Najlepsze wyniki opened"
-xprop -id "$scores" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
-    fail "the best scores window is not transient for the main window"
-sleep 0.5
-check_centred "$scores" "best scores window"
-shot scores >/dev/null
-enter_closes "$scores" "Najlepsze wyniki"
+check_modal "Najlepsze wyniki" "best scores window" scores
 
 # Alt+F4 ends the program at once, without a question. (The window manager
 # takes the key; xdotool may then complain that the window is gone.)
