@@ -388,8 +388,8 @@ void TestScoreStore::copyKilledWhileSavingLeavesAWholeFile()
     int results = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         const auto writer = StartRecorder(FFile, {QStringLiteral("forever")});
-        QVERIFY(writer->waitForStarted(10000));
-        QTest::qSleep(int(QRandomGenerator::global()->bounded(5, 60)));
+        QVERIFY(writer->waitForReadyRead(30000));
+        QTest::qSleep(int(QRandomGenerator::global()->bounded(0, 30)));
         ::kill(pid_t(writer->processId()), SIGKILL);
         QVERIFY(writer->waitForFinished(10000));
 
@@ -402,7 +402,6 @@ void TestScoreStore::copyKilledWhileSavingLeavesAWholeFile()
         results = now;
     }
     qInfo("%d writers killed at random moments: the file read whole every time, %d results at the end", Kills, results);
-    // However busy the machine, some copies got to save.
     QVERIFY(results > 0);
 }
 

@@ -6,7 +6,7 @@
 //                                  or 2); exit 1 if one could not be saved,
 //                                  with the reason on stderr
 //   recorder FILE forever          records results of rising points until
-//                                  killed
+//                                  killed; says "saved" after the first
 //   recorder FILE hold             takes the lock, says "locked" and waits to
 //                                  be killed
 
@@ -44,7 +44,10 @@ bool Record(TScoreStore &store, const TScore &score)
 [[noreturn]] void RecordForever(const QString &file)
 {
     TScoreStore store(file);
-    for (int points = 0;; ++points)
+    Record(store, Result(0, 0));
+    std::printf("saved\n");
+    std::fflush(stdout);
+    for (int points = 1;; ++points)
         Record(store, Result(points % 3, points));
 }
 
