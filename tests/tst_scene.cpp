@@ -31,6 +31,8 @@ public:
     QSize ClientSize() const override { return {BoardWidth, BoardHeight}; }
     double DevicePixelRatio() const override { return FRatio; }
     void Present() override { ++Presented; }
+    // The window moved to a screen of another density.
+    void MoveToRatio(double ratio) { FRatio = ratio; }
 
     int Presented = 0;
 
@@ -67,6 +69,7 @@ private slots:
     void newAnimalIsDrawnAloneWithoutPresenting();
     void nothingHappensWithoutABuffer();
     void rebuiltBufferShowsTheWholeScene();
+    void bufferIsBuiltOnlyWhenMissingOrOfAnotherDensity();
     void highDensityKeepsHardEdgesAndTheBand();
 };
 
@@ -335,6 +338,34 @@ void TestScene::rebuiltBufferShowsTheWholeScene()
     fresh.scene.BuildBackBuffer();
     QCOMPARE(Plain(board.scene.Buffer()), Plain(fresh.scene.Buffer()));
     QCOMPARE(board.scene.Buffer().size(), QSize(BoardWidth, BoardHeight));
+}
+
+// Shown or activated again, the window keeps its buffer and what it shows;
+// only a missing buffer, or one made for a screen of another density, is
+// built anew.
+void TestScene::bufferIsBuiltOnlyWhenMissingOrOfAnotherDensity()
+{
+    TBoardScene board;
+    board.scene.EnsureBackBuffer();
+    QVERIFY(board.scene.BufferReady());
+    QCOMPARE(board.owner.Presented, 1);
+    const qint64 first = board.scene.Buffer().cacheKey();
+    board.scene.EnsureBackBuffer();
+    QCOMPARE(board.owner.Presented, 1);
+    QCOMPARE(board.scene.Buffer().cacheKey(), first);
+
+    board.owner.MoveToRatio(1.5);
+    board.scene.EnsureBackBuffer();
+    QCOMPARE(board.owner.Presented, 2);
+    QCOMPARE(board.scene.Buffer().devicePixelRatio(), 1.5);
+    QCOMPARE(board.scene.Buffer().size(), QSize(1170, 825));
+    board.scene.EnsureBackBuffer();
+    QCOMPARE(board.owner.Presented, 2);
+
+    board.scene.ReleaseBackBuffer();
+    board.scene.EnsureBackBuffer();
+    QVERIFY(board.scene.BufferReady());
+    QCOMPARE(board.owner.Presented, 3);
 }
 
 // On a screen with two device pixels to the board pixel, the buffer has the

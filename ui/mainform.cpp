@@ -152,8 +152,7 @@ void TMainForm::FormActivate()
 {
     if (!FScene)
         return;
-    if (!FScene->BufferReady() || FScene->Buffer().devicePixelRatio() != FBoard->DevicePixelRatio())
-        FScene->BuildBackBuffer();
+    FScene->EnsureBackBuffer();
 }
 
 void TMainForm::FormMouseDown(const QPoint &at)
