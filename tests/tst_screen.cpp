@@ -13,6 +13,7 @@
 #include "mainform.h"
 #include "scene.h"
 #include "scriptedgame.h"
+#include "settings.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -175,7 +176,7 @@ private slots:
 
 void TestScreen::namesItsDesktopEntry()
 {
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZEMBLIKI_APP_ID));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromUtf8(ApplicationId));
 }
 
 void TestScreen::boardKeepsItsLogicalSize()
