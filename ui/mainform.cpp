@@ -86,11 +86,7 @@ TMainForm::TMainForm(std::optional<unsigned> seed)
 
 TMainForm::~TMainForm()
 {
-    try {
-        FormDestroy();
-    } catch (const std::exception &error) {
-        ShowErrorBox(error);
-    }
+    FormDestroy();
 }
 
 void TMainForm::CreateMenu()
