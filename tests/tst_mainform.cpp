@@ -9,6 +9,7 @@
 #include "modalhelper.h"
 #include "scene.h"
 #include "scriptedgame.h"
+#include "statusband.h"
 #include "statusline.h"
 
 #include <QAction>
@@ -30,8 +31,6 @@
 using namespace ScriptedGame;
 
 namespace {
-
-const QRect BandRect(10, 525, 700, 23);
 
 // A shown, active main window, as the player sees it after start.
 struct TWindow
@@ -88,7 +87,7 @@ bool ShowsAnimalAt(const TWindow &window, const QPoint &at)
 QImage ExpectedBand(const QString &text)
 {
     QImage band(BandRect.size(), QImage::Format_RGB32);
-    band.fill(qRgb(115, 170, 55));
+    band.fill(BandColour);
     QPainter painter(&band);
     painter.setFont(StatusFont());
     painter.setPen(Qt::black);
@@ -384,7 +383,7 @@ void TestMainForm::releaseBringsTheOpenHandBack_data()
 void TestMainForm::releaseBringsTheOpenHandBack()
 {
     QFETCH(QString, meanwhile);
-    GameRandom::Replace([] { return 1; }); // one runner at (6, 6), far from the press
+    const TReplacedRandom random([] { return 1; }); // one runner at (6, 6), far from the press
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     window.form.Nowa1Click();
@@ -405,7 +404,6 @@ void TestMainForm::releaseBringsTheOpenHandBack()
         window.Item("Zasadygry1")->trigger();
         QCOMPARE(window.Game().State(), gsPaused);
     }
-    GameRandom::Replace({});
     // Until the release the hand stays closed, after any window.
     QVERIFY(ShowsCursor(window.Board(), "CURSOR_FIST"));
     QTest::mouseRelease(window.Board(), Qt::LeftButton, Qt::NoModifier, at);
@@ -512,7 +510,7 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
 {
     // Every draw is 1: one runner at (6, 6) at a time, which escapes every 20
     // ticks, seven times in a game.
-    GameRandom::Replace([] { return 1; });
+    const TReplacedRandom random([] { return 1; });
     // Even where the style puts pictures on standard buttons, the box has none.
     const TWithButtonIcons buttonIcons;
     TWindow window;
@@ -538,7 +536,6 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
     });
     for (int tick = 1; tick <= 151; ++tick)
         window.form.Timer1Timer();
-    GameRandom::Replace({});
 
     QCOMPARE(text, QStringLiteral("Koniec gry!\n\nZdobyte punkty: -100\nPoziom: Średniozaawansowany"));
     QCOMPARE(title, QStringLiteral("Zembliki"));
