@@ -36,21 +36,21 @@ build() {
 
 if [ "$mode" = play ]; then
     install_missing "${build_packages[@]}"
-    build build -DBUILD_TESTING=OFF -DZEMBLIKI_WERROR=OFF
+    build build -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
     exec build/ui/zembliki "$@"
 fi
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
-build build -DZEMBLIKI_WERROR=ON
+build build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 (cd build && ctest --output-on-failure --parallel 2)
 
 # The rules and the scene once more with Clang: a second compiler warns
 # where the first does not.
 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DZEMBLIKI_WERROR=ON
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-clang --parallel 2 --target tst_squirrel tst_game tst_game_model tst_scene
 (cd build-clang && ctest --output-on-failure --parallel 2 -R '^tst_(squirrel|game|game_model|scene)$')
 
 # Once more with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-build build-sanitize -DZEMBLIKI_SANITIZE=ON -DZEMBLIKI_WERROR=ON
+build build-sanitize -DZEMBLIKI_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 (cd build-sanitize && ctest --output-on-failure --parallel 2 --label-exclude no-sanitize)
