@@ -681,9 +681,15 @@ void TestMainForm::minimisedDialogTakesTheMainWindowAlong()
     OnNextModal([&](QWidget *modal) {
         transient = modal->parentWidget() == &window.form && modal->windowHandle()
                     && modal->windowHandle()->transientParent() == window.form.windowHandle();
+        // Each change is let through the window system before the next, as
+        // a player's clicks are: the offscreen platform reports a change
+        // only later, and a report that came after the restore would
+        // minimise the windows again.
         modal->showMinimized();
+        QCoreApplication::processEvents();
         mainWentAlong = window.form.isMinimized();
         window.form.showNormal();
+        QCoreApplication::processEvents();
         cameBack = !modal->isMinimized() && modal->isVisible() && QApplication::activeModalWidget() == modal;
         QTest::keyClick(modal, Qt::Key_Return);
     });
