@@ -48,21 +48,20 @@ build gcc
 # The Clang and sanitizer builds go on while the GCC build's tests run, at
 # the lowest processor and disk priority: they take only what the tests leave
 # idle (the real-window tests mostly wait on their windows), so the tests run
-# as they would alone. The builds' output follows the tests' output. They run
-# in a process group of their own, which ends with this script.
+# as they would alone. Their output follows the tests' output. They run in a
+# process group of their own, which ends with this script: a failed test
+# stops them.
 later_log=$(mktemp)
 setsid nice -n 19 ionice -c 3 bash -c 'cmake --preset clang && cmake --build --preset clang &&
                                        cmake --preset sanitize && cmake --build --preset sanitize' >"$later_log" 2>&1 &
 later=$!
 trap 'if [ -n "$later" ]; then kill -- "-$later" 2>/dev/null; fi; rm -f "$later_log"' EXIT
 
-tests_status=0
-ctest --preset gcc || tests_status=$?
+ctest --preset gcc
 later_status=0
 wait "$later" || later_status=$?
 later=
 cat "$later_log"
-[ "$tests_status" -eq 0 ] || exit "$tests_status"
 [ "$later_status" -eq 0 ] || { echo "run.sh: the Clang or the sanitizer build failed (above)" >&2; exit "$later_status"; }
 
 # The rules and the scene once more with Clang: a second compiler warns
