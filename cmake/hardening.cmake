@@ -3,15 +3,17 @@
 # protector, fortified C library calls, format-string checks, read-only
 # relocations bound at start (RELRO, BIND_NOW) and a position-independent
 # executable. On by default; the sanitizer build goes without, as the
-# sanitizers replace the checked calls with their own.
+# sanitizers replace the checked calls with their own. The flags go on
+# zembliki_build_flags, which every target of the game links.
 option(ZEMBLIKI_HARDENING "Build with Debian's hardening flags" ON)
 
 if(ZEMBLIKI_HARDENING AND NOT ZEMBLIKI_SANITIZE)
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
     include(CheckPIESupported)
     check_pie_supported(LANGUAGES CXX)
-    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security -Wdate-time)
+    set_property(TARGET zembliki_build_flags PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(zembliki_build_flags INTERFACE
+        -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time)
     # The checked calls need the optimiser; a debug build would only warn.
-    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-    add_link_options(LINKER:-z,relro LINKER:-z,now)
+    target_compile_definitions(zembliki_build_flags INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_link_options(zembliki_build_flags INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()

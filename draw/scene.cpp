@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "game.h"
 #include "sceneowner.h"
+#include "squirrel.h"
 #include "statusline.h"
 
 #include <QPainter>
@@ -40,7 +41,6 @@ TScene::TScene(TSceneOwner &owner, const TGame &game)
 TScene::TScene(TSceneOwner &owner, const TGame &game, TPicture background)
     : FOwner(owner)
     , FGame(game)
-    , FBoardRect{0, 0, owner.ClientSize().width(), owner.ClientSize().height()}
     , FBackground(std::move(background))
     , FStatusFont(StatusFont())
 {
@@ -65,6 +65,12 @@ void TScene::BuildBackBuffer()
     FBuffer.setDevicePixelRatio(ratio);
     FBufferReady = true;
     RenderScene();
+}
+
+void TScene::EnsureBackBuffer()
+{
+    if (!FBufferReady || FBuffer.devicePixelRatio() != FOwner.DevicePixelRatio())
+        BuildBackBuffer();
 }
 
 void TScene::RenderScene()
@@ -102,7 +108,7 @@ void TScene::DrawSquirrel(const TSquirrel *animal)
 
 int TScene::StatusTop() const
 {
-    return (FBoardRect.Bottom - FBoardRect.Top) - StatusRaise;
+    return FOwner.ClientSize().height() - StatusRaise;
 }
 
 void TScene::DrawStatusLine()
@@ -120,7 +126,7 @@ void TScene::DrawStatusLine()
     // The text's descenders reach a row or two below the band, where only the
     // background is ever drawn; drawing it back there keeps the tails of an
     // earlier text from lingering under the new one.
-    const QRect belowBand(x, y + BandHeight, BandWidth, FBoardRect.Bottom - (y + BandHeight));
+    const QRect belowBand(x, y + BandHeight, BandWidth, FOwner.ClientSize().height() - (y + BandHeight));
     painter.drawImage(belowBand, FBackground.Image(), belowBand);
     painter.setFont(FStatusFont);
     painter.setPen(Qt::black);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "picture.h"
-#include "squirrel.h"
 
 #include <QFont>
 #include <QImage>
@@ -9,6 +8,7 @@
 
 class TGame;
 class TSceneOwner;
+class TSquirrel;
 
 // Everything the board shows, drawn into a back buffer of the board's size and
 // copied whole to the window, so the window never shows a half-drawn scene.
@@ -20,8 +20,8 @@ class TSceneOwner;
 class TScene
 {
 public:
-    // The board rectangle is the owner's client area now. The background is
-    // the built-in forest floor unless one is handed in.
+    // The board is the owner's client area, read whenever it is needed. The
+    // background is the built-in forest floor unless one is handed in.
     TScene(TSceneOwner &owner, const TGame &game);
     TScene(TSceneOwner &owner, const TGame &game, TPicture background);
     ~TScene();
@@ -32,6 +32,10 @@ public:
     // Replaces any buffer by a new one of the owner's current size and
     // density, then draws the whole scene.
     void BuildBackBuffer();
+    // Builds the buffer if there is none, or if the owner's density is no
+    // longer the buffer's (the window moved to another screen); otherwise
+    // leaves the buffer and what it shows as they are.
+    void EnsureBackBuffer();
     // Background, every animal oldest first, then PresentScene().
     void RenderScene();
     // The status line, then the whole board to the window.
@@ -43,7 +47,6 @@ public:
     bool BufferReady() const { return FBufferReady; }
     // What the window copies; device pixels, with the density set.
     const QImage &Buffer() const { return FBuffer; }
-    const TRect &BoardRect() const { return FBoardRect; }
 
 private:
     void DrawStatusLine();
@@ -51,7 +54,6 @@ private:
 
     TSceneOwner &FOwner;
     const TGame &FGame;
-    TRect FBoardRect;
     TPicture FBackground;
     QImage FBuffer;
     bool FBufferReady = false;

@@ -32,7 +32,6 @@ const TLevelInfo &LevelInfo(TGameLevel level)
 
 void TGame::NewGame(TGameLevel level)
 {
-    FState = gsIdle;
     FScore = 0;
     FTimeLeft = GameLength;
     const TLevelInfo &info = LevelInfo(level);

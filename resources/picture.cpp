@@ -9,11 +9,6 @@ TPicture::TPicture(std::shared_ptr<const QImage> image)
 {
 }
 
-bool TPicture::IsNull() const
-{
-    return !FImage || FImage->isNull();
-}
-
 int TPicture::Width() const
 {
     return FImage ? FImage->width() : 0;

@@ -12,7 +12,6 @@ public:
     TPicture() = default;
     explicit TPicture(std::shared_ptr<const QImage> image);
 
-    bool IsNull() const;
     int Width() const;
     int Height() const;
 

@@ -3,8 +3,24 @@
 #include "random.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
+
+// Puts `source` in place of the game's random source for the lifetime of the
+// object, and brings std::rand() back at its end, also when a failed check
+// leaves the test early: no later test inherits a replaced source. Every test
+// that replaces the source does it through this guard.
+class TReplacedRandom
+{
+public:
+    explicit TReplacedRandom(std::function<int()> source) { GameRandom::Replace(std::move(source)); }
+    ~TReplacedRandom() { GameRandom::Replace({}); }
+
+    TReplacedRandom(const TReplacedRandom &) = delete;
+    TReplacedRandom &operator=(const TReplacedRandom &) = delete;
+};
 
 // Puts a script of numbers in place of the game's random source for the
 // lifetime of the object. Running out of script is a test failure: the game
@@ -15,9 +31,7 @@ public:
     TScriptedRandom(std::initializer_list<int> numbers = {})
         : FNumbers(numbers)
     {
-        GameRandom::Replace([this] { return Draw(); });
     }
-    ~TScriptedRandom() { GameRandom::Replace({}); }
 
     TScriptedRandom(const TScriptedRandom &) = delete;
     TScriptedRandom &operator=(const TScriptedRandom &) = delete;
@@ -36,4 +50,6 @@ private:
     }
 
     std::deque<int> FNumbers;
+    // Last, so that the source is restored before the script goes.
+    TReplacedRandom FReplaced{[this] { return Draw(); }};
 };

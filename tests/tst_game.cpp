@@ -163,7 +163,7 @@ void TestGame::togglePauseTwiceChangesNothing()
 // the 150th tick is an ordinary one and the 151st ends the game.
 void TestGame::wholeGameTakes151Ticks()
 {
-    GameRandom::Replace([] { return 1; }); // one animal at (6, 6), never another
+    const TReplacedRandom random([] { return 1; }); // one animal at (6, 6), never another
     TGame game;
     game.NewGame(glBeginner);
     int ticks = 0;
@@ -180,7 +180,6 @@ void TestGame::wholeGameTakes151Ticks()
             QCOMPARE(game.TimeLeft(), before - 0.2);
         QVERIFY(ticks <= 151);
     }
-    GameRandom::Replace({});
     QCOMPARE(ticks, 151);
     QCOMPARE(game.State(), gsIdle);
 }

@@ -3,7 +3,7 @@
 // After every step the game must agree with the model.
 
 #include "game.h"
-#include "random.h"
+#include "scriptedrandom.h"
 
 #include <QTest>
 
@@ -143,7 +143,7 @@ void TestGameModel::randomGamesAgreeWithTheModel()
 {
     std::mt19937 engine(20261215);
     std::deque<int> draws; // what the game drew since the last step
-    GameRandom::Replace([&] {
+    const TReplacedRandom random([&] {
         const int n = int(engine() % 32768);
         draws.push_back(n);
         return n;
@@ -205,7 +205,6 @@ void TestGameModel::randomGamesAgreeWithTheModel()
         caught += model.Catches;
         escaped += model.Escapes;
     }
-    GameRandom::Replace({});
     // The random play really exercised catching and escaping.
     QVERIFY(caught > 1000);
     QVERIFY(escaped > 1000);

@@ -11,6 +11,7 @@
 #include "scene.h"
 #include "scorestore.h"
 #include "scriptedgame.h"
+#include "statusband.h"
 #include "statusline.h"
 
 #include <QAction>
@@ -38,8 +39,6 @@
 using namespace ScriptedGame;
 
 namespace {
-
-const QRect BandRect(10, 525, 700, 23);
 
 // A shown, active main window, as the player sees it after start.
 struct TWindow
@@ -97,7 +96,7 @@ bool ShowsAnimalAt(const TWindow &window, const QPoint &at)
 QImage ExpectedBand(const QString &text)
 {
     QImage band(BandRect.size(), QImage::Format_RGB32);
-    band.fill(qRgb(115, 170, 55));
+    band.fill(BandColour);
     QPainter painter(&band);
     painter.setFont(StatusFont());
     painter.setPen(Qt::black);
@@ -470,7 +469,7 @@ void TestMainForm::releaseBringsTheOpenHandBack_data()
 void TestMainForm::releaseBringsTheOpenHandBack()
 {
     QFETCH(QString, meanwhile);
-    GameRandom::Replace([] { return 1; }); // one runner at (6, 6), far from the press
+    const TReplacedRandom random([] { return 1; }); // one runner at (6, 6), far from the press
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     window.form.Nowa1Click();
@@ -491,7 +490,6 @@ void TestMainForm::releaseBringsTheOpenHandBack()
         window.Item("Zasadygry1")->trigger();
         QCOMPARE(window.Game().State(), gsPaused);
     }
-    GameRandom::Replace({});
     // Until the release the hand stays closed, after any window.
     QVERIFY(ShowsCursor(window.Board(), "CURSOR_FIST"));
     QTest::mouseRelease(window.Board(), Qt::LeftButton, Qt::NoModifier, at);
@@ -598,7 +596,7 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
 {
     // Every draw is 1: one runner at (6, 6) at a time, which escapes every 20
     // ticks, seven times in a game.
-    GameRandom::Replace([] { return 1; });
+    const TReplacedRandom random([] { return 1; });
     // Even where the style puts pictures on standard buttons, the box has none.
     const TWithButtonIcons buttonIcons;
     TWindow window;
@@ -624,7 +622,6 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
     });
     for (int tick = 1; tick <= 151; ++tick)
         window.form.Timer1Timer();
-    GameRandom::Replace({});
 
     QCOMPARE(text, QStringLiteral("Koniec gry!\n\nZdobyte punkty: -100\nPoziom: Średniozaawansowany"));
     QCOMPARE(title, QStringLiteral("Zembliki"));
@@ -772,9 +769,15 @@ void TestMainForm::minimisedDialogTakesTheMainWindowAlong()
     OnNextModal([&](QWidget *modal) {
         transient = modal->parentWidget() == &window.form && modal->windowHandle()
                     && modal->windowHandle()->transientParent() == window.form.windowHandle();
+        // Each change is let through the window system before the next, as
+        // a player's clicks are: the offscreen platform reports a change
+        // only later, and a report that came after the restore would
+        // minimise the windows again.
         modal->showMinimized();
+        QCoreApplication::processEvents();
         mainWentAlong = window.form.isMinimized();
         window.form.showNormal();
+        QCoreApplication::processEvents();
         cameBack = !modal->isMinimized() && modal->isVisible() && QApplication::activeModalWidget() == modal;
         QTest::keyClick(modal, Qt::Key_Return);
     });

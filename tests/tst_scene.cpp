@@ -5,6 +5,7 @@
 #include "scene.h"
 #include "sceneowner.h"
 #include "scriptedgame.h"
+#include "statusband.h"
 #include "statusline.h"
 
 #include <QGuiApplication>
@@ -17,9 +18,7 @@ using namespace ScriptedGame;
 
 namespace {
 
-const QRgb Band = qRgb(115, 170, 55);
 const QRgb Marker = qRgb(255, 0, 255); // a background colour no drawing uses
-const QRect BandRect(10, 525, 700, 23);
 
 class TFakeOwner : public TSceneOwner
 {
@@ -31,6 +30,8 @@ public:
     QSize ClientSize() const override { return {BoardWidth, BoardHeight}; }
     double DevicePixelRatio() const override { return FRatio; }
     void Present() override { ++Presented; }
+    // The window moved to a screen of another density.
+    void MoveToRatio(double ratio) { FRatio = ratio; }
 
     int Presented = 0;
 
@@ -48,7 +49,7 @@ TPicture MarkerBackground()
 // A text pixel: drawn by the black status font, antialiased against the band.
 bool IsInk(QRgb pixel)
 {
-    return qGreen(pixel) < qGreen(Band);
+    return qGreen(pixel) < qGreen(BandColour);
 }
 
 } // namespace
@@ -67,6 +68,7 @@ private slots:
     void newAnimalIsDrawnAloneWithoutPresenting();
     void nothingHappensWithoutABuffer();
     void rebuiltBufferShowsTheWholeScene();
+    void bufferIsBuiltOnlyWhenMissingOrOfAnotherDensity();
     void highDensityKeepsHardEdgesAndTheBand();
 };
 
@@ -176,8 +178,8 @@ void TestScene::bandIsRefilledAndNothingElse()
         for (int x = 0; x < BoardWidth; ++x) {
             const QRgb pixel = buffer.pixel(x, y);
             if (BandRect.contains(x, y)) {
-                QVERIFY2(pixel == Band || IsInk(pixel), qPrintable(QString("band pixel %1,%2").arg(x).arg(y)));
-                bandPixels += pixel == Band;
+                QVERIFY2(pixel == BandColour || IsInk(pixel), qPrintable(QString("band pixel %1,%2").arg(x).arg(y)));
+                bandPixels += pixel == BandColour;
             } else if (pixel != Marker) {
                 // Only descenders of the text may reach below the band.
                 QVERIFY2(y >= 548 && x >= 10 && x < 710, qPrintable(QString("pixel %1,%2 drawn").arg(x).arg(y)));
@@ -337,6 +339,34 @@ void TestScene::rebuiltBufferShowsTheWholeScene()
     QCOMPARE(board.scene.Buffer().size(), QSize(BoardWidth, BoardHeight));
 }
 
+// Shown or activated again, the window keeps its buffer and what it shows;
+// only a missing buffer, or one made for a screen of another density, is
+// built anew.
+void TestScene::bufferIsBuiltOnlyWhenMissingOrOfAnotherDensity()
+{
+    TBoardScene board;
+    board.scene.EnsureBackBuffer();
+    QVERIFY(board.scene.BufferReady());
+    QCOMPARE(board.owner.Presented, 1);
+    const qint64 first = board.scene.Buffer().cacheKey();
+    board.scene.EnsureBackBuffer();
+    QCOMPARE(board.owner.Presented, 1);
+    QCOMPARE(board.scene.Buffer().cacheKey(), first);
+
+    board.owner.MoveToRatio(1.5);
+    board.scene.EnsureBackBuffer();
+    QCOMPARE(board.owner.Presented, 2);
+    QCOMPARE(board.scene.Buffer().devicePixelRatio(), 1.5);
+    QCOMPARE(board.scene.Buffer().size(), QSize(1170, 825));
+    board.scene.EnsureBackBuffer();
+    QCOMPARE(board.owner.Presented, 2);
+
+    board.scene.ReleaseBackBuffer();
+    board.scene.EnsureBackBuffer();
+    QVERIFY(board.scene.BufferReady());
+    QCOMPARE(board.owner.Presented, 3);
+}
+
 // On a screen with two device pixels to the board pixel, the buffer has the
 // screen's resolution, pictures are doubled without smoothing and the band
 // still covers exactly its board rectangle.
@@ -372,8 +402,8 @@ void TestScene::highDensityKeepsHardEdgesAndTheBand()
         QCOMPARE(buffer.pixel(2 * 10 - 1, y), Marker);
         QCOMPARE(buffer.pixel(2 * 710, y), Marker);
     }
-    QCOMPARE(buffer.pixel(2 * 10, 2 * 525), Band);
-    QCOMPARE(buffer.pixel(2 * 710 - 1, 2 * 548 - 1), Band);
+    QCOMPARE(buffer.pixel(2 * 10, 2 * 525), BandColour);
+    QCOMPARE(buffer.pixel(2 * 710 - 1, 2 * 548 - 1), BandColour);
 }
 
 QTEST_MAIN(TestScene)

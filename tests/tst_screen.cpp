@@ -13,6 +13,8 @@
 #include "mainform.h"
 #include "scene.h"
 #include "scriptedgame.h"
+#include "settings.h"
+#include "statusband.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -27,16 +29,15 @@ using namespace ScriptedGame;
 
 namespace {
 
-const QRgb Band = qRgb(115, 170, 55);
 const QRgb Marker = qRgb(255, 0, 255); // a colour no drawing uses
 const QRgb Outline = qRgb(38, 20, 8);  // the animals' dark outline
-const QRect BandRect(10, 525, 700, 23);
 
 // A text pixel: the black status font, antialiased against the band, darkens
 // the band in every channel.
 bool IsInk(QRgb pixel)
 {
-    return pixel != Band && qRed(pixel) <= qRed(Band) && qGreen(pixel) <= qGreen(Band) && qBlue(pixel) <= qBlue(Band);
+    return pixel != BandColour && qRed(pixel) <= qRed(BandColour) && qGreen(pixel) <= qGreen(BandColour)
+           && qBlue(pixel) <= qBlue(BandColour);
 }
 
 // A shown, active main window whose clock, once a game starts, only moves
@@ -175,7 +176,7 @@ private slots:
 
 void TestScreen::namesItsDesktopEntry()
 {
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZEMBLIKI_APP_ID));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromUtf8(ApplicationId));
 }
 
 void TestScreen::boardKeepsItsLogicalSize()
@@ -248,10 +249,10 @@ void TestScreen::bandCoversExactlyItsRectangle()
             const QRgb pixel = shown.pixel(x, y);
             if (BandRect.contains(board)) {
                 ++pixels;
-                bandPixels += pixel == Band;
-                QVERIFY2(pixel == Band || IsInk(pixel), qPrintable(Where(x, y, board)));
+                bandPixels += pixel == BandColour;
+                QVERIFY2(pixel == BandColour || IsInk(pixel), qPrintable(Where(x, y, board)));
             } else if (board.y() > BandRect.bottom() && board.x() >= BandRect.left() && board.x() <= BandRect.right()) {
-                QVERIFY2(pixel != Band, qPrintable(Where(x, y, board))); // floor or a descender
+                QVERIFY2(pixel != BandColour, qPrintable(Where(x, y, board))); // floor or a descender
             } else {
                 QVERIFY2(pixel == Marker, qPrintable(Where(x, y, board)));
             }

@@ -7,6 +7,7 @@
 #include "mainform.h"
 #include "scene.h"
 #include "sceneowner.h"
+#include "statusband.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int Events = 20000;
 constexpr int WarmUp = 2000;
-const QRect BandRect(10, 525, 700, 23);
 
 long ResidentKiB()
 {

@@ -42,8 +42,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     small.setPixelSize(11);
     setFont(small);
 
-    // The OK button is built first so that it leads the tab order and takes
-    // the focus when the window opens.
+    // OK first (TOkDialog).
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(79, 148, 75, 25);

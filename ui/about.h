@@ -8,7 +8,7 @@ class QPushButton;
 
 // The About window: the program's animal, name, version, copyright and web
 // address. A click on the address opens it in the browser and leaves the
-// window open. Escape does nothing; OK, Enter and the close button end it.
+// window open.
 class TAboutBox : public TOkDialog
 {
     Q_OBJECT

@@ -13,9 +13,9 @@ TGameApplication::TGameApplication(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Zembliki"));
     setApplicationVersion(QString::fromUtf8(ProgramVersion));
-    // The desktop entry's id (data/CMakeLists.txt): how task bars and Wayland
-    // compositors find the game's name and icon for its windows.
-    setDesktopFileName(QStringLiteral(ZEMBLIKI_APP_ID));
+    // How task bars and Wayland compositors find the game's name and icon
+    // for its windows.
+    setDesktopFileName(QString::fromUtf8(ApplicationId));
     setWindowIcon(Catalogue::LoadIcon());
 }
 

@@ -44,8 +44,7 @@ THelpForm::THelpForm(QWidget *parent)
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Zasady gry"));
 
-    // The button panel is built first so that OK leads the tab order and takes
-    // the focus when the window opens.
+    // The button panel first, for OK's sake (TOkDialog).
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "okdialog.h"
+
 #include <QStringList>
 
 class QFrame;
 class QPushButton;
 class QTextEdit;
 
-// The rules window: the rules in a read-only box and an OK button. It has no
-// cancel button, so Escape does nothing; only OK, Enter and the title-bar close
-// button end it.
+// The rules window: the rules in a read-only box and an OK button.
 class THelpForm : public TOkDialog
 {
     Q_OBJECT

@@ -122,11 +122,7 @@ TMainForm::TMainForm(std::optional<unsigned> seed)
 
 TMainForm::~TMainForm()
 {
-    try {
-        FormDestroy();
-    } catch (const std::exception &error) {
-        ShowErrorBox(error);
-    }
+    FormDestroy();
 }
 
 // The captions are written plainly; each menu then underlines its letters
@@ -196,10 +192,7 @@ void TMainForm::FormCreate()
 // another pixel density.
 void TMainForm::FormActivate()
 {
-    if (!FScene)
-        return;
-    if (!FScene->BufferReady() || FScene->Buffer().devicePixelRatio() != FBoard->DevicePixelRatio())
-        FScene->BuildBackBuffer();
+    Draw(&TScene::EnsureBackBuffer);
 }
 
 void TMainForm::FormMouseDown(const QPoint &at)

@@ -7,6 +7,9 @@
 // the window asks for it. It opens centred on the screen, with a close button
 // and no other. Its parent, the main window, keeps it with itself under every
 // window manager.
+//
+// A window built on it makes its OK button before any other control, so that
+// OK leads the tab order and has the focus when the window opens.
 class TOkDialog : public QDialog
 {
     Q_OBJECT
