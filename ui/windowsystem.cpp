@@ -3,6 +3,7 @@
 #include "quoting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -74,6 +76,19 @@ void SayInOneLine(const std::string &line)
 
 constexpr char PlatformPluginInterface[] = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
 
+// What the dynamic loader says against loading the library; nothing when it
+// loads.
+QString LoaderError(const QString &path)
+{
+    void *library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (library) {
+        ::dlclose(library);
+        return {};
+    }
+    const char *error = ::dlerror();
+    return QString::fromLocal8Bit(error ? error : "?");
+}
+
 // Why the platform plugin of that name, which Qt found in one of its folders
 // or in `folder`, does not load (a library of its own missing, say); nothing
 // when it loads, and it was the connection that failed.
@@ -95,7 +110,7 @@ QString PluginLoadError(const QString &name, const QString &folder)
                 metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
             for (const QJsonValue &key : keys) {
                 if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
-                    return plugin.load() ? QString() : plugin.errorString();
+                    return LoaderError(dir.absoluteFilePath(file));
             }
         }
     }
