@@ -145,6 +145,30 @@ std::optional<int> QtOptionValues(std::string_view argument)
     return std::nullopt;
 }
 
+// Qt's option at argv[i], with its value if it takes one, past which it moves
+// i: the window's geometry is the game's to read, the rest goes on to the
+// application object. Nothing, or the mistake.
+std::optional<TCommandLine> TakeQtOption(TCommandLine &result, std::string_view argument, int &i, int argc,
+                                         const char *const *argv, int values)
+{
+    if (values > 0 && i + 1 >= argc)
+        return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
+    if (IsOneOf(OptionName(argument), GeometryOptions)) {
+        ++i;
+        const std::string_view geometry = argv[i] ? argv[i] : "";
+        const auto read = ReadGeometry(geometry);
+        if (!read)
+            return WrongGeometry(geometry);
+        if (*read)
+            result.Position = *read;
+        return std::nullopt;
+    }
+    for (int value = 0; value <= values; ++value)
+        result.QtArguments.push_back(i + value);
+    i += values;
+    return std::nullopt;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(int argc, const char *const *argv)
@@ -176,20 +200,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
             if (!result.Seed)
                 return WrongSeed(seed);
         } else if (const std::optional<int> values = QtOptionValues(argument)) {
-            if (*values > 0 && !hasNext)
-                return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
-            if (IsOneOf(OptionName(argument), GeometryOptions)) {
-                const std::string_view geometry = argv[++i] ? argv[i] : "";
-                const auto read = ReadGeometry(geometry);
-                if (!read)
-                    return WrongGeometry(geometry);
-                if (*read)
-                    result.Position = *read;
-            } else {
-                for (int value = 0; value <= *values; ++value)
-                    result.QtArguments.push_back(i + value);
-                i += *values;
-            }
+            if (std::optional<TCommandLine> wrong = TakeQtOption(result, argument, i, argc, argv, *values))
+                return *wrong;
         } else {
             return WrongCommandLine("nieznana opcja " + Quoted(argument));
         }

@@ -30,7 +30,9 @@ TCharacter ReadCharacter(std::string_view text, std::size_t at)
         return {lead, true, 1};
 
     std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // where the second byte may lie
+    // Where the second byte may lie.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
     if (Between(lead, 0xC2, 0xDF)) {
         length = 2;
     } else if (Between(lead, 0xE0, 0xEF)) {

@@ -108,7 +108,7 @@ QString PluginLoadError(const QString &name, const QString &folder)
                 continue;
             const QJsonArray keys =
                 metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
-            for (const QJsonValue &key : keys) {
+            for (const auto &key : keys) {
                 if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
                     return LoaderError(dir.absoluteFilePath(file));
             }
