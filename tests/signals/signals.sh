@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT and SIGHUP end the real program with exit code 0 within a
-# second, sent at any moment from the start of main to the end:
+# second (or as long as the sanitizers' slower program is given), sent at
+# any moment from the start of main to the end:
 #
 # - at moments spread over start-up and the first moments of the loop, on
 #   X11 and, many times over, on Wayland (where Qt's client could hang on
@@ -15,10 +16,11 @@
 # It prints what it counted: the rounds, those that came before main, and
 # the slowest ending.
 #
-#   signals.sh GAME
+#   signals.sh GAME [SECONDS]
 set -euo pipefail
 
 game=$1
+limit=${2:-1}
 source "$(dirname "$0")/../processes.sh"
 
 fail() {
@@ -69,12 +71,12 @@ start() {
 }
 
 # ends_cleanly PID SIGNAL WHAT: sends the signal; the program must end with
-# exit code 0 within a second.
+# exit code 0 in time.
 ends_cleanly() {
     local before after status=0
     before=$(date +%s%N)
     kill -s "$2" "$1" 2>/dev/null || true
-    wait_bounded "$1" 1 || status=$?
+    wait_bounded "$1" "$limit" || status=$?
     after=$(date +%s%N)
     [ "$status" -eq 0 ] || fail "$3: SIG$2 ended the program with exit code $status"
     local took=$(((after - before) / 1000000))
@@ -116,7 +118,7 @@ timing_round() {
         fail "$platform, ${delay}s after start: start-up had begun ($threads threads) without the signal handlers"
     # Before main: nothing can be caught yet.
     kill -s "$signal" "$game_pid" 2>/dev/null || true
-    wait_bounded "$game_pid" 1 || true
+    wait_bounded "$game_pid" "$limit" || true
     early=$((early + 1))
 }
 
