@@ -712,9 +712,13 @@ void TestMainForm::minimisedDialogTakesTheMainWindowAlong()
     OnNextModal([&](QWidget *modal) {
         transient = modal->parentWidget() == &window.form && modal->windowHandle()
                     && modal->windowHandle()->transientParent() == window.form.windowHandle();
+        // Each step as a player takes it: after the window system has
+        // confirmed the one before, as it does a moment later.
         modal->showMinimized();
+        QCoreApplication::processEvents();
         mainWentAlong = window.form.isMinimized();
         window.form.showNormal();
+        QCoreApplication::processEvents();
         cameBack = !modal->isMinimized() && modal->isVisible() && QApplication::activeModalWidget() == modal;
         QTest::keyClick(modal, Qt::Key_Return);
     });
