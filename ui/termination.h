@@ -2,7 +2,7 @@
 
 // SIGTERM (the session ending, `kill`), SIGINT (Ctrl+C in the terminal) and
 // SIGHUP (the terminal closing) end the game as closing its main window does:
-// every window closes, the loop ends and main returns 0.
+// the loop ends, the windows go and main returns 0.
 //
 // First thing in main, before anything that takes time: from now on these
 // signals are noted instead of ending the program at once. A signal that was
