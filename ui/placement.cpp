@@ -41,7 +41,9 @@ const QString WatchName = QStringLiteral("FramePlacement");
 
 // Watches a window until the window manager has framed it, then places it
 // again with its frame and stops watching, so that a window the player has
-// moved stays where it was put.
+// moved stays where it was put. It looks whenever the window is shown, moved,
+// activated or painted: whichever comes last after the framing, the frame is
+// known by then.
 class TFrameWatch : public QObject
 {
 public:
@@ -58,7 +60,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate;
+        const bool mayKnowFrame =
+            type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint;
         if (watched == FWindow && mayKnowFrame) {
             const QMargins frame = FrameMargins(FWindow);
             if (!frame.isNull()) {

@@ -9,7 +9,9 @@
 #   handlers were in place; where they were not, start-up must not have
 #   begun yet (a single thread: main has not reached Qt), and the program
 #   may end by the signal, as every program does before main;
-# - in the rules window, the About window and the end-of-game box, on X11;
+# - in the rules window, the About window and the end-of-game box, on X11
+#   (the box, of a game whose main window stands at 20,40, must open
+#   centred on the screen, frame included);
 # - and a signal ignored when the program starts stays ignored: SIGHUP
 #   under nohup, SIGINT in a background job of a non-interactive shell.
 #
@@ -52,8 +54,8 @@ on_x11=(env -u WAYLAND_DISPLAY DISPLAY="$x11" QT_QPA_PLATFORM=xcb)
 on_x11_end=(env -u WAYLAND_DISPLAY DISPLAY="$x11_end" QT_QPA_PLATFORM=xcb)
 on_wayland=(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland)
 
-# start [ignoring SIGNAL] LAUNCHER...: starts the game with its signals as a
-# terminal leaves them, or with one ignored. (A shell without job control
+# start [ignoring SIGNAL] LAUNCHER... [-- ARGUMENT...]: starts the game with
+# its signals as a terminal leaves them, or with one ignored. (A shell without job control
 # starts a background job with SIGINT ignored, as this script does.) Returns
 # once the process runs a program of its own: until then it is a copy of
 # this script, which a signal would make end everything it started.
@@ -64,7 +66,10 @@ start() {
         signals=(--default-signal="$(echo INT,HUP,TERM | sed "s/$2,\?//; s/,\$//")" --ignore-signal="$2")
         shift 2
     fi
-    "$@" env "${signals[@]}" "$game" >/dev/null 2>&1 &
+    local launcher=() arguments=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do launcher+=("$1"); shift; done
+    [ $# -gt 0 ] && shift && arguments=("$@")
+    "${launcher[@]}" env "${signals[@]}" "$game" "${arguments[@]}" >/dev/null 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     while [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$shell" ]; do :; done
@@ -127,10 +132,11 @@ window_on() {
 }
 
 # --- The end-of-game box: a game started now ends in 30 seconds. -----------
-start "${on_x11_end[@]}"
+start "${on_x11_end[@]}" -- -geometry +20+40
 end_pid=$game_pid
 window=$(window_on "$x11_end" Zembliki)
 [ -n "$window" ] || fail "no window for the end-of-game box's game"
+end_main=$window
 DISPLAY=$x11_end xdotool windowactivate --sync "$window" key F2
 game_started=$(date +%s)
 
@@ -180,8 +186,22 @@ for _ in $(seq 100); do
     [ "$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | wc -l)" -ge 2 ] && break
     sleep 0.1
 done
-[ "$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | wc -l)" -ge 2 ] ||
-    fail "the end-of-game box did not open"
+box=$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | grep -vx "$end_main" | head -n 1)
+[ -n "$box" ] || fail "the end-of-game box did not open"
+# Centred once the window manager has framed it (a busy machine may take a
+# moment).
+IFS=', ' read -r _ _ area_w area_h _ < <(DISPLAY=$x11_end xprop -root _NET_WORKAREA | sed 's/.*= //')
+for _ in $(seq 30); do
+    read -r x y w h < <(DISPLAY=$x11_end xwininfo -id "$box" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }')
+    IFS=', ' read -r left right top bottom < <(DISPLAY=$x11_end xprop -id "$box" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    dx=$((2 * (x - ${left:-0}) + ${left:-0} + w + ${right:-0} - area_w))
+    dy=$((2 * (y - ${top:-0}) + ${top:-0} + h + ${bottom:-0} - area_h))
+    [ -n "$top" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && break
+    sleep 0.1
+done
+echo "end-of-game box: ${w}x$h at $x,$y, frame ${top:-none}, off centre by $((dx / 2)),$((dy / 2))"
+[ -n "$top" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the end-of-game box is not centred on the screen"
 ends_cleanly "$end_pid" HUP "the end-of-game box"
 
 echo "PASS: $rounds signals ended the program with exit code 0 ($wayland_rounds of them on Wayland)," \
