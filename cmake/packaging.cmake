@@ -31,4 +31,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejav
 # Native windows in a Wayland session; without it Qt uses X11 through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
+# The archives inside the .deb carry the build's time (cmake/reproducible.cmake)
+# unless the packager sets another.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackTime.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+    "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
+    "    set(ENV{SOURCE_DATE_EPOCH} ${ZEMBLIKI_SOURCE_DATE_EPOCH})\n"
+    "endif()\n")
+
 include(CPack)

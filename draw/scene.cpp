@@ -31,6 +31,22 @@ void DrawAnimal(QPainter &painter, const TSquirrel &animal)
     painter.drawImage(QPoint(animal.FLeft, animal.FTop), animal.GetBitmap().Image());
 }
 
+// A painter on the buffer that draws in board pixels. QPainter scales up to a
+// screen denser than the board by itself, but never down: on a screen of
+// fewer device pixels than board pixels (QT_SCALE_FACTOR below 1) the scale
+// is set here, so that the whole board fits the buffer, and pictures are
+// smoothed, since dropping whole rows and columns of pixels would tear the
+// animals' outlines.
+void BeginInBoardPixels(QPainter &painter, QImage &buffer)
+{
+    painter.begin(&buffer);
+    const double ratio = buffer.devicePixelRatio();
+    if (ratio < 1) {
+        painter.scale(ratio, ratio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+}
+
 } // namespace
 
 TScene::TScene(TSceneOwner &owner, const TGame &game)
@@ -78,7 +94,8 @@ void TScene::RenderScene()
     if (!FBufferReady)
         return;
     {
-        QPainter painter(&FBuffer);
+        QPainter painter;
+        BeginInBoardPixels(painter, FBuffer);
         painter.drawImage(QRect(QPoint(0, 0), FOwner.ClientSize()), FBackground.Image());
         FStatusShown = false;
         for (const auto &animal : FGame.Squirrels())
@@ -99,7 +116,8 @@ void TScene::DrawSquirrel(const TSquirrel *animal)
 {
     if (!FBufferReady || !animal)
         return;
-    QPainter painter(&FBuffer);
+    QPainter painter;
+    BeginInBoardPixels(painter, FBuffer);
     DrawAnimal(painter, *animal);
     // Animals stay above the status line; one that did not would cover it.
     if (animal->FTop + animal->FHeight > StatusTop())
@@ -121,7 +139,8 @@ void TScene::DrawStatusLine()
 
     const int x = StatusLeft;
     const int y = StatusTop();
-    QPainter painter(&FBuffer);
+    QPainter painter;
+    BeginInBoardPixels(painter, FBuffer);
     painter.fillRect(QRect(x, y, BandWidth, BandHeight), BandColour);
     // The text's descenders reach a row or two below the band, where only the
     // background is ever drawn; drawing it back there keeps the tails of an

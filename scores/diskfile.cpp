@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStringList>
 
@@ -119,6 +120,17 @@ QString KeepAside(const QString &path, TKind kind)
     }
     // A folder, a pipe or a broken link cannot be written over: it moves.
     return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0 ? aside : QString();
+}
+
+void RemoveUnfinishedSaves(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression unfinished(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    QDir folder = file.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (unfinished.match(name).hasMatch())
+            folder.remove(name);
 }
 
 bool MakeFolder(const QString &folder)

@@ -32,6 +32,12 @@ TReadFile Read(const QString &path, int limit);
 // one replaces it; a link is followed to its file.
 QString KeepAside(const QString &path, TKind kind);
 
+// Removes what a copy of the game killed while it saved may have left: the
+// new file under QSaveFile's temporary name, `path.` and six letters or
+// digits. Only to be called under the lock, when no other copy can be in the
+// middle of a save.
+void RemoveUnfinishedSaves(const QString &path);
+
 // Makes the folder, and the ones above it, as the XDG rules ask: private to
 // the player. True when it is there.
 bool MakeFolder(const QString &folder);

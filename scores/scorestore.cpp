@@ -151,6 +151,7 @@ TScoreReport TScoreStore::Record(const TScore &score)
         return failed(DiskFile::WhyNotWritten(folder, tr("nie można zablokować pliku wyników")));
     }
 
+    DiskFile::RemoveUnfinishedSaves(path);
     const TOnDisk disk = ReadFromDisk(path);
     if (disk.File.Kind == DiskFile::fkUnreadable)
         return failed(tr("nie można odczytać pliku wyników (%1)").arg(disk.File.What));

@@ -5,6 +5,7 @@
 #include "about.h"
 #include "buttonicons.h"
 #include "catalogue.h"
+#include "commandline.h"
 #include "help.h"
 #include "mainform.h"
 #include "okdialog.h"
@@ -161,6 +162,8 @@ private slots:
     void oversizedWindowKeepsItsTitleBarOnScreen();
     void clientAreaMakesRoomForTheFrame_data();
     void clientAreaMakesRoomForTheFrame();
+    void clientAreaStandsWhereThePlayerAsked_data();
+    void clientAreaStandsWhereThePlayerAsked();
 };
 
 void TestDialogs::windowFrame_data()
@@ -827,6 +830,52 @@ void TestDialogs::clientAreaMakesRoomForTheFrame()
     QFETCH(QRect, area);
     QFETCH(QRect, placed);
     QCOMPARE(CentredClientArea(client, frame, area), placed);
+}
+
+// Where the client area goes for a position from the command line: the
+// frame's corner at it, counted from the left and top or from the right and
+// bottom of the desktop, moved in as far as needed to stay on the screen's
+// free area, its top-left corner first where the window is larger.
+void TestDialogs::clientAreaStandsWhereThePlayerAsked_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QPoint>("offsets");
+    QTest::addColumn<bool>("fromRight");
+    QTest::addColumn<bool>("fromBottom");
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+    const QSize client(780, 570); // framed by 1, 24, 1, 1: 782 x 595
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("+100+50") << client << QPoint(100, 50) << false << false << screen << screen
+                             << QRect(101, 74, 780, 570);
+    QTest::newRow("-0-0: bottom-right corner")
+        << client << QPoint(0, 0) << true << true << screen << screen << QRect(243, 197, 780, 570);
+    QTest::newRow("-10+20") << client << QPoint(10, 20) << true << false << screen << screen
+                            << QRect(233, 44, 780, 570);
+    QTest::newRow("off the right and bottom: moved in")
+        << client << QPoint(5000, 5000) << false << false << screen << screen << QRect(243, 197, 780, 570);
+    QTest::newRow("off the left and top: moved in")
+        << client << QPoint(5000, 5000) << true << true << screen << screen << QRect(1, 24, 780, 570);
+    QTest::newRow("under a panel: below it")
+        << client << QPoint(0, 0) << false << false << screen << QRect(0, 30, 1024, 738) << QRect(1, 54, 780, 570);
+    QTest::newRow("second screen") << client << QPoint(1100, 10) << false << false << QRect(0, 0, 2304, 1024)
+                                   << QRect(1024, 0, 1280, 1024) << QRect(1101, 34, 780, 570);
+    QTest::newRow("larger than the screen: top-left corner")
+        << QSize(2340, 1707) << QPoint(100, 100) << false << false << screen << screen << QRect(1, 24, 2340, 1707);
+}
+
+void TestDialogs::clientAreaStandsWhereThePlayerAsked()
+{
+    QFETCH(QSize, client);
+    QFETCH(QPoint, offsets);
+    QFETCH(bool, fromRight);
+    QFETCH(bool, fromBottom);
+    QFETCH(QRect, desktop);
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    const TWindowPosition position{offsets.x(), offsets.y(), fromRight, fromBottom};
+    QCOMPARE(ClientAreaAt(client, QMargins(1, 24, 1, 1), position, desktop, area), placed);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -4,6 +4,7 @@
 #include "board.h"
 #include "buttonicons.h"
 #include "catalogue.h"
+#include "errorbox.h"
 #include "gametestmain.h"
 #include "mainform.h"
 #include "mnemonics.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +202,7 @@ private slots:
     void levelChoice();
     void tickAddsExpiresAndPresents();
     void gameOverShowsScoreAndKeepsAnimals();
+    void gameOverBoxIsCentredOnTheScreen();
     void minimiseAndRestore_data();
     void minimiseAndRestore();
     void closingEndsAtOnce_data();
@@ -214,6 +217,7 @@ private slots:
     void abandonedGamesRecordNothing_data();
     void abandonedGamesRecordNothing();
     void errorInAHandlerIsShownAndTheLoopGoesOn();
+    void errorBoxNeverOpensInsideAnother();
 };
 
 void TestMainForm::windowIsAFixedBoard()
@@ -634,6 +638,30 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
     QVERIFY(ShowsAnimalAt(window, OpaquePixel(*window.Game().Squirrels().front())));
 }
 
+// The end-of-game box opens centred on the screen, frame included, as the
+// rules and About windows do, not over the main window wherever it stands.
+void TestMainForm::gameOverBoxIsCentredOnTheScreen()
+{
+    TWindow window;
+    window.form.move(20, 40);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.form.Nowa1Click();
+
+    QRect frame;
+    OnNextModal([&frame](QWidget *box) {
+        QVERIFY(qobject_cast<QMessageBox *>(box));
+        frame = box->frameGeometry();
+        static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+    });
+    for (int tick = 1; tick <= 151; ++tick)
+        window.form.Timer1Timer();
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2((frame.center() - area.center()).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("frame at %1,%2").arg(frame.x()).arg(frame.y())));
+    QVERIFY(frame.size() != window.form.frameGeometry().size());
+}
+
 // Minimising pauses a running game and restoring resumes it; a game the
 // player paused, or an idle one, is left as it is.
 void TestMainForm::minimiseAndRestore_data()
@@ -903,6 +931,26 @@ void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()
     bool later = false;
     QTimer::singleShot(0, [&later] { later = true; });
     QTRY_VERIFY(later);
+}
+
+// An error while an error box is open opens no second box over it: a
+// failing clock tick would otherwise stack one every 200 ms.
+void TestMainForm::errorBoxNeverOpensInsideAnother()
+{
+    bool secondBox = false;
+    OnNextModal([&secondBox](QWidget *first) {
+        const QPointer<QTimer> watch = OnNextModal([&secondBox, first](QWidget *modal) {
+            secondBox = modal != first;
+            if (secondBox)
+                qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox(std::runtime_error("Drugi błąd."));
+        QTest::qWait(50);
+        delete watch.data();
+        qobject_cast<QMessageBox *>(first)->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(std::runtime_error("Pierwszy błąd."));
+    QVERIFY(!secondBox);
 }
 
 ZEMBLIKI_TEST_MAIN(TestMainForm)

@@ -379,8 +379,9 @@ void TestScoreStore::copiesSavingAtOnceLoseNothing()
 }
 
 // A copy killed at any moment of its saves leaves the file whole: the old
-// table or the new one, never half of either, never empty, and no leftovers.
-// The results only ever grow in number.
+// table or the new one, never half of either, never empty. The results only
+// ever grow in number, and whatever a kill leaves behind, the next save
+// clears away.
 void TestScoreStore::copyKilledWhileSavingLeavesAWholeFile()
 {
     constexpr int Kills = 60;
@@ -396,13 +397,17 @@ void TestScoreStore::copyKilledWhileSavingLeavesAWholeFile()
         const QByteArray bytes = ReadAll(FFile);
         const ScoreFile::TContents contents = ScoreFile::Read(bytes);
         QVERIFY2(contents.Damage == ScoreFile::dmNone, bytes.constData());
-        QVERIFY2(Others(FFolder).isEmpty(), qPrintable(Others(FFolder).join(QLatin1Char(' '))));
         const int now = int(Points(contents.Table).size());
         QVERIFY2(now >= results, bytes.constData());
         results = now;
     }
     qInfo("%d writers killed at random moments: the file read whole every time, %d results at the end", Kills, results);
     QVERIFY(results > 0);
+    // A save that a kill cut short, as QSaveFile leaves it between naming
+    // the new file and renaming it over the old one.
+    QVERIFY(WriteAll(FFile + QStringLiteral(".aB3xY9"), ScoreFile::Write(TScoreTable())));
+    QVERIFY(TScoreStore().Record(Result(5)).Problem.isEmpty());
+    QVERIFY2(Others(FFolder).isEmpty(), qPrintable(Others(FFolder).join(QLatin1Char(' '))));
 }
 
 // zembliki --scores: the three tables in the window's words, and a line on

@@ -1,7 +1,7 @@
 // The main window as the desktop shows it: the desktop entry it names, and its
-// board on a screen of 1, 1.5 or 2 device pixels to the logical pixel. CTest
-// runs this program once per ratio (QT_SCALE_FACTOR), each run in a folder of
-// its own, where it leaves the board as shown in board.png.
+// board on a screen of 0.5, 1, 1.5 or 2 device pixels to the logical pixel.
+// CTest runs this program once per ratio (QT_SCALE_FACTOR), each run in a
+// folder of its own, where it leaves the board as shown in board.png.
 //
 // What the window shows is read from a grab of the whole window, in device
 // pixels; which board pixel a device pixel belongs to is found by pressing
@@ -153,6 +153,14 @@ bool CoversEveryPixelOnce(const QList<int> &pixels, int count)
     return true;
 }
 
+// Whether two colours differ by no more than smoothing between like pixels may
+// make them differ.
+bool Near(QRgb shown, QRgb expected)
+{
+    return std::abs(qRed(shown) - qRed(expected)) <= 8 && std::abs(qGreen(shown) - qGreen(expected)) <= 8
+           && std::abs(qBlue(shown) - qBlue(expected)) <= 8;
+}
+
 QString Where(int x, int y, const QPoint &board)
 {
     return QString("device pixel %1,%2 (board pixel %3,%4)").arg(x).arg(y).arg(board.x()).arg(board.y());
@@ -167,6 +175,7 @@ class TestScreen : public QObject
 private slots:
     void namesItsDesktopEntry();
     void boardKeepsItsLogicalSize();
+    void wholeBoardShows();
     void everyDevicePixelShowsTheBoardPixelPressedThere();
     void bandCoversExactlyItsRectangle();
     void statusTextHasTheScreensResolution();
@@ -191,9 +200,66 @@ void TestScreen::boardKeepsItsLogicalSize()
     QCOMPARE(buffer.devicePixelRatio(), ratio);
     QCOMPARE(buffer.size(), QSize(int(std::lround(BoardWidth * ratio)), int(std::lround(BoardHeight * ratio))));
 
+    // Below one device pixel to the board pixel, a device pixel shows more
+    // than one board pixel, and presses skip some.
+    if (ratio < 1)
+        return;
     const TPressMap map(window);
     QVERIFY(CoversEveryPixelOnce(map.Column, BoardWidth));
     QVERIFY(CoversEveryPixelOnce(map.Row, BoardHeight));
+}
+
+// The whole board shows in its part of the window, scaled down where the
+// screen has fewer device pixels than the board has pixels: each edge of the
+// board along the same edge of its part of the window, an animal and the
+// status line within.
+void TestScreen::wholeBoardShows()
+{
+    const QRgb top = qRgb(255, 0, 0), bottom = qRgb(0, 0, 255), left = qRgb(255, 255, 0), right = qRgb(0, 255, 255);
+    QImage floor(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    floor.fill(Marker);
+    {
+        QPainter painter(&floor);
+        painter.fillRect(0, 0, BoardWidth, 8, top);
+        painter.fillRect(0, BoardHeight - 8, BoardWidth, 8, bottom);
+        painter.fillRect(0, 8, 8, BoardHeight - 16, left);
+        painter.fillRect(BoardWidth - 8, 8, 8, BoardHeight - 16, right);
+    }
+    TScriptedRandom random;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.NewGame();
+    window.Spawn(random, {300, 200, 1});
+    TScene scene(*window.Board(), window.Game(), TPicture(std::make_shared<const QImage>(floor)));
+    window.Board()->SetScene(&scene);
+    scene.BuildBackBuffer();
+    const QImage shown = window.Shown();
+    window.Board()->SetScene(window.form.Scene());
+
+    // The board's part of the window, from the device pixel its corner lies in.
+    const double ratio = window.Ratio();
+    const QPoint corner(int(std::floor(window.Corner().x() + 1e-6)), int(std::floor(window.Corner().y() + 1e-6)));
+    const QRect board(corner, scene.Buffer().size());
+    QVERIFY2(QRect(QPoint(0, 0), shown.size()).contains(board), "the board is cut off");
+    QVERIFY(shown.copy(board).save(QDir::current().filePath(QStringLiteral("whole-board.png"))));
+    const auto at = [&](double x, double y) { return shown.pixel(board.topLeft() + QPointF(x, y).toPoint()); };
+    // A corner inside a device pixel leaves that pixel's row and column to
+    // the window around the board.
+    const double firstX = std::ceil(window.Corner().x() - 1e-6) - corner.x();
+    const double firstY = std::ceil(window.Corner().y() - 1e-6) - corner.y();
+    const double middleX = board.width() / 2.0, middleY = board.height() / 2.0;
+    QVERIFY(Near(at(middleX, firstY), top));
+    QVERIFY(Near(at(board.width() - 10, board.height() - 1), bottom)); // right of the status band
+    QVERIFY(Near(at(firstX, middleY), left));
+    QVERIFY(Near(at(board.width() - 1, middleY), right));
+
+    // The runner's middle, and ink in the status band.
+    QVERIFY(!Near(at((300 + 35) * ratio, (200 + 25) * ratio), Marker));
+    int ink = 0;
+    for (int y = int(BandRect.top() * ratio); y < int(BandRect.bottom() * ratio); ++y)
+        for (int x = int(BandRect.left() * ratio); x < int(BandRect.right() * ratio); ++x)
+            ink += IsInk(shown.pixel(board.topLeft() + QPoint(x, y)));
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
 }
 
 // The forest floor and the animals, pixel for pixel: each device pixel has
@@ -205,6 +271,8 @@ void TestScreen::everyDevicePixelShowsTheBoardPixelPressedThere()
     TScriptedRandom random;
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    if (window.Ratio() < 1)
+        QSKIP("a device pixel shows more than one board pixel");
     window.NewGame();
     for (const TSpawn &spawn : {TSpawn{61, 81, 0}, TSpawn{300, 60, 1}, TSpawn{521, 261, 2}, TSpawn{180, 331, 3}})
         window.Spawn(random, spawn);
@@ -233,6 +301,8 @@ void TestScreen::bandCoversExactlyItsRectangle()
 {
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    if (window.Ratio() < 1)
+        QSKIP("a device pixel shows more than one board pixel");
     const TPressMap map(window);
     QImage floor(BoardWidth, BoardHeight, QImage::Format_RGB32);
     floor.fill(Marker);
@@ -267,8 +337,8 @@ void TestScreen::statusTextHasTheScreensResolution()
 {
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    if (window.Ratio() == 1.0)
-        QSKIP("one device pixel to the board pixel");
+    if (window.Ratio() <= 1.0)
+        QSKIP("no more than one device pixel to the board pixel");
     window.NewGame();
     window.form.Pauza1Click();
     const TPressMap map(window);
@@ -327,6 +397,8 @@ void TestScreen::pressLandsOnTheAnimalShown()
     TScriptedRandom random;
     TWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    if (window.Ratio() < 1 && press != LogicalCorner)
+        QSKIP("a device pixel shows more than one board pixel");
     window.NewGame();
     window.Spawn(random, {left, top, 1});
     QCOMPARE(window.Game().Squirrels().size(), size_t(1));

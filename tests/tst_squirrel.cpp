@@ -166,6 +166,10 @@ void TestSquirrel::overlapsTestsOnlyTheCandidatesCorners_data()
     QTest::newRow("one column further") << Seated << QPoint(100, 100) << Seated << QPoint(156, 156) << false;
     QTest::newRow("candidate's bottom-right on the existing top-left")
         << Running << QPoint(100, 100) << Seated << QPoint(45, 44) << true;
+    QTest::newRow("only the candidate's top-right inside")
+        << Seated << QPoint(100, 100) << Seated << QPoint(50, 150) << true;
+    QTest::newRow("only the candidate's bottom-left inside")
+        << Seated << QPoint(100, 100) << Seated << QPoint(150, 50) << true;
     QTest::newRow("seated candidate straddling a runner, no corner inside")
         << Running << QPoint(100, 100) << Seated << QPoint(110, 97) << false;
     QTest::newRow("seated candidate whose top corners lie inside a runner")

@@ -60,6 +60,20 @@ QPoint BoardPixel(const QWidget *board, const QMouseEvent *event)
     return QPoint(std::clamp(x, 0, board->width() - 1), std::clamp(y, 0, board->height() - 1));
 }
 
+// Below one device pixel to the logical pixel, Qt 6.4 paints a widget
+// unscaled, at its logical offset in the window taken as device pixels: the
+// board would start too low, cut off at the bottom, though its part of the
+// window is right. The buffer, which holds the whole board scaled down, is
+// copied whole pixel for whole pixel to where the board really lies, from
+// the device pixel its corner falls in, as presses count it.
+void CopyToWhereTheBoardLies(QPainter &painter, const QWidget *board, const QImage &buffer)
+{
+    const QPointF corner = PictureOrigin(board->mapTo(board->window(), QPointF(0, 0)) * board->devicePixelRatioF());
+    painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) * painter.deviceTransform().inverted());
+    const QRectF pixels(QPointF(0, 0), buffer.size());
+    painter.drawImage(pixels, buffer, pixels);
+}
+
 // The buttons that play: left, right and middle. A mouse's back, forward and
 // other extra buttons belong to the desktop, not to the game.
 bool IsPlayingButton(Qt::MouseButton button)
@@ -110,6 +124,10 @@ void TBoard::paintEvent(QPaintEvent *event)
     // one device pixel past the buffer at the far edges: a copy one pixel
     // further on fills them with the last row and column.
     const double ratio = devicePixelRatioF();
+    if (ratio < 1) {
+        CopyToWhereTheBoardLies(painter, this, FScene->Buffer());
+        return;
+    }
     const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
     const QPointF at = (PictureOrigin(corner) - corner) / ratio;
     if (at != QPointF(0, 0)) {

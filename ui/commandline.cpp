@@ -1,6 +1,9 @@
 #include "commandline.h"
 
+#include "quoting.h"
 #include "settings.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <climits>
@@ -25,6 +28,8 @@ constexpr std::string_view QtFlags[] = {
 };
 // The ones that take their value after '=' as well.
 constexpr std::string_view QtOptionsWithAttachedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
+// The window's geometry, which the game applies itself.
+constexpr std::string_view GeometryOptions[] = {"qwindowgeometry", "geometry"};
 
 constexpr unsigned long MaxSeed = UINT_MAX;
 
@@ -39,11 +44,6 @@ bool StartsWithOneOf(std::string_view name, const std::string_view (&prefixes)[N
 {
     return std::any_of(std::begin(prefixes), std::end(prefixes),
                        [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; });
-}
-
-std::string Quoted(std::string_view text)
-{
-    return "„" + std::string(text) + "”";
 }
 
 // A whole number from 0 to UINT_MAX in decimal digits, nothing else: no sign,
@@ -61,6 +61,51 @@ std::optional<unsigned> ReadSeed(std::string_view text)
     return unsigned(value);
 }
 
+// Reads the digits at `at` as a number of at most five digits.
+std::optional<int> ReadNumber(std::string_view text, std::size_t &at)
+{
+    const std::size_t start = at;
+    while (at < text.size() && at - start < 6 && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    if (at == start || at - start > 5)
+        return std::nullopt;
+    return std::stoi(std::string(text.substr(start, at - start)));
+}
+
+// X11's geometry, [=][WIDTHxHEIGHT][{+-}X{+-}Y], as Qt's -qwindowgeometry and
+// -geometry take it. The size is read and left aside: the board's size is
+// fixed. Nothing for a text that is no geometry; no position for one without.
+std::optional<std::optional<TWindowPosition>> ReadGeometry(std::string_view text)
+{
+    std::size_t at = text.substr(0, 1) == "=" ? 1 : 0;
+    const std::size_t start = at;
+    if (at < text.size() && text[at] != '+' && text[at] != '-') {
+        if (!ReadNumber(text, at) || at >= text.size() || (text[at] != 'x' && text[at] != 'X'))
+            return std::nullopt;
+        ++at;
+        if (!ReadNumber(text, at))
+            return std::nullopt;
+    }
+    const auto readOffset = [&text, &at](int &offset, bool &fromFarEdge) {
+        if (at >= text.size() || (text[at] != '+' && text[at] != '-'))
+            return false;
+        fromFarEdge = text[at++] == '-';
+        const std::optional<int> value = ReadNumber(text, at);
+        offset = value.value_or(0);
+        return value.has_value();
+    };
+    std::optional<TWindowPosition> position;
+    if (at < text.size()) {
+        TWindowPosition corner;
+        if (!readOffset(corner.X, corner.FromRight) || !readOffset(corner.Y, corner.FromBottom))
+            return std::nullopt;
+        position = corner;
+    }
+    if (at != text.size() || at == start)
+        return std::nullopt;
+    return position;
+}
+
 // One line: who speaks, what is wrong, where to look.
 TCommandLine WrongCommandLine(const std::string &what)
 {
@@ -76,11 +121,23 @@ TCommandLine WrongSeed(std::string_view text)
                             + std::to_string(MaxSeed));
 }
 
+TCommandLine WrongGeometry(std::string_view text)
+{
+    return WrongCommandLine(
+        Quoted(text)
+        + QCoreApplication::translate("TCommandLine", " nie jest poprawną geometrią okna, np. +100+50").toStdString());
+}
+
+std::string_view OptionName(std::string_view argument)
+{
+    return argument.substr(argument[1] == '-' ? 2 : 1);
+}
+
 // Qt's options, -name or --name: how many of the arguments that follow are
 // the option's value (0 or 1), or nothing for an option that Qt does not know.
 std::optional<int> QtOptionValues(std::string_view argument)
 {
-    const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
+    const std::string_view name = OptionName(argument);
     if (IsOneOf(name, QtOptionsWithValue))
         return 1;
     if (IsOneOf(name, QtFlags) || StartsWithOneOf(name, QtOptionsWithAttachedValue))
@@ -101,11 +158,36 @@ std::optional<TCommandLine::TAction> AnsweringOption(std::string_view argument)
     return std::nullopt;
 }
 
+// Qt's option at argv[i], with its value if it takes one, past which it moves
+// i: the window's geometry is the game's to read, the rest goes on to the
+// application object. Nothing, or the mistake.
+std::optional<TCommandLine> TakeQtOption(TCommandLine &result, std::string_view argument, int &i, int argc,
+                                         const char *const *argv, int values)
+{
+    if (values > 0 && i + 1 >= argc)
+        return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
+    if (IsOneOf(OptionName(argument), GeometryOptions)) {
+        ++i;
+        const std::string_view geometry = argv[i] ? argv[i] : "";
+        const auto read = ReadGeometry(geometry);
+        if (!read)
+            return WrongGeometry(geometry);
+        if (*read)
+            result.Position = *read;
+        return std::nullopt;
+    }
+    for (int value = 0; value <= values; ++value)
+        result.QtArguments.push_back(i + value);
+    i += values;
+    return std::nullopt;
+}
+
 } // namespace
 
 TCommandLine ReadCommandLine(int argc, const char *const *argv)
 {
     TCommandLine result;
+    result.QtArguments.push_back(0);
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i] ? argv[i] : "";
@@ -128,9 +210,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
             if (!result.Seed)
                 return WrongSeed(seed);
         } else if (const std::optional<int> values = QtOptionValues(argument)) {
-            if (*values > 0 && !hasNext)
-                return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
-            i += *values;
+            if (std::optional<TCommandLine> wrong = TakeQtOption(result, argument, i, argc, argv, *values))
+                return *wrong;
         } else {
             return WrongCommandLine("nieznana opcja " + Quoted(argument));
         }

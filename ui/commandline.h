@@ -2,6 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+// Where the player wants the main window: its frame's top-left corner, or
+// with FromRight or FromBottom its right or bottom edge, that many pixels from
+// the left, top, right or bottom edge of the desktop, as X11's -geometry
+// +X+Y, -X-Y and the like say it.
+struct TWindowPosition
+{
+    int X = 0;
+    int Y = 0;
+    bool FromRight = false;
+    bool FromBottom = false;
+};
 
 // What the player asked for on the command line. It is read before the
 // application object exists, so that --help, --version and a wrong option
@@ -15,6 +28,12 @@ struct TCommandLine
     // --seed N: the random numbers start from N instead of the time, so the
     // same N brings the same animals to the same places.
     std::optional<unsigned> Seed;
+    // Qt's -qwindowgeometry or X11's -geometry with a position; the game
+    // places the window itself, kept on the screen, and its size stays fixed.
+    std::optional<TWindowPosition> Position;
+    // The arguments the application object gets, by their index: the
+    // program's name and Qt's options, but not the window geometry.
+    std::vector<int> QtArguments;
     // For caWrong: one line that names what is wrong and points to --help.
     std::string Error;
 };

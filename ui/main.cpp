@@ -3,50 +3,100 @@
 #include "commandline.h"
 #include "errorbox.h"
 #include "mainform.h"
+#include "placement.h"
 #include "scorescommand.h"
 #include "termination.h"
 #include "windowsystem.h"
 
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Exit codes: 0 played or answered, 1 no display (or output lost), 2 a wrong
-// command line.
-int Print(std::ostream &stream, const std::string &text, int exitCode)
+// Exit codes: 0 played or answered, 1 no display or an answer that could not
+// be written, 2 a wrong command line, whether or not its line could be
+// written.
+int Answer(const std::string &text)
 {
-    stream << text << std::flush;
-    return stream ? exitCode : 1;
+    std::cout << text << std::flush;
+    if (std::cout)
+        return 0;
+    // Where stdout is closed or full, the player learns why nothing came,
+    // if stderr can still tell them.
+    const int error = errno;
+    std::cerr << QCoreApplication::translate("main", "zembliki: nie udało się wypisać odpowiedzi: ").toStdString()
+              << std::strerror(error) << '\n'
+              << std::flush;
+    return 1;
+}
+
+// The best scores on stdout, and after them on stderr the line on anything
+// wrong with their file.
+int AnswerBestScores()
+{
+    const TBestScoresAnswer answer = BestScoresAnswer();
+    const int exitCode = Answer(answer.Text);
+    if (!answer.Problem.empty())
+        std::cerr << answer.Problem << '\n' << std::flush;
+    return exitCode;
+}
+
+int Wrong(const std::string &line)
+{
+    std::cerr << line << '\n' << std::flush;
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    NoteTerminationSignals();
+
     const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::caHelp:
-        return Print(std::cout, HelpText(), 0);
+        return Answer(HelpText());
     case TCommandLine::caVersion:
-        return Print(std::cout, VersionText() + '\n', 0);
+        return Answer(VersionText() + '\n');
     case TCommandLine::caScores:
-        return PrintBestScores();
+        return AnswerBestScores();
     case TCommandLine::caWrong:
-        return Print(std::cerr, commandLine.Error + '\n', 2);
+        return Wrong(commandLine.Error);
     case TCommandLine::caPlay:
         break;
     }
 
-    const auto application = ConnectToWindowSystem(argc, argv);
+    // Qt's own options go to the application object; the window's position
+    // the game applies itself.
+    std::vector<char *> qtArguments;
+    for (const int index : commandLine.QtArguments)
+        qtArguments.push_back(argv[index]);
+    qtArguments.push_back(nullptr);
+    int qtArgumentCount = int(qtArguments.size()) - 1;
+
+    auto application = ConnectToWindowSystem(qtArgumentCount, qtArguments.data());
+    if (!application)
+        return 1;
     QuitOnTerminationSignals();
     try {
         TMainForm form(commandLine.Seed);
+        if (commandLine.Position)
+            PlaceOnScreen(&form, *commandLine.Position);
         form.show();
-        application->exec();
+        // A signal during start-up ends the program before the loop begins.
+        if (!TerminationRequested())
+            application->exec();
     } catch (const std::exception &error) {
         ShowErrorBox(error);
     }
+    CloseWindowSystem(std::move(application));
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -66,6 +67,23 @@ QCursor CursorOrArrow(const char *name)
         return QCursor();
     }
 }
+
+// The end-of-game box sizes itself to its text only as it is shown; there,
+// before it appears, it is centred on the screen as the rules and About
+// windows are, wherever the main window stands.
+class TGameOverBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            CentreOnScreen(this);
+    }
+};
 
 } // namespace
 
@@ -416,7 +434,7 @@ void TMainForm::ShowGameOver()
     const QString text = QStringLiteral("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
                              .arg(FGame.Score())
                              .arg(QString::fromStdString(FGame.LevelName()));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
+    TGameOverBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("GameOverBox"));
     // A plain box: some styles give a standard button a picture of its own.
     box.button(QMessageBox::Ok)->setIcon(QIcon());

@@ -1,5 +1,7 @@
 #include "placement.h"
 
+#include "commandline.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,8 +10,13 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
+
+// Where the client area goes, for the window's frame.
+using TPlacement = std::function<QRect(const QWidget *window, const QMargins &frame)>;
 
 QMargins FrameMargins(const QWidget *window)
 {
@@ -17,25 +24,35 @@ QMargins FrameMargins(const QWidget *window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
-void PlaceCentred(QWidget *window, const QMargins &frame)
+const QScreen *ScreenOf(const QWidget *window)
 {
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    // Qt keeps the client area exactly where it is put, whether or not it
-    // knows the frame yet.
-    if (screen)
-        window->setGeometry(CentredClientArea(window->size(), frame, screen->availableGeometry()));
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-// Watches a window until the window manager has framed it, then centres it
+// Qt keeps the client area exactly where it is put, whether or not it knows
+// the frame yet.
+void Place(QWidget *window, const TPlacement &placement, const QMargins &frame)
+{
+    if (ScreenOf(window))
+        window->setGeometry(placement(window, frame));
+}
+
+const QString WatchName = QStringLiteral("FramePlacement");
+
+// Watches a window until the window manager has framed it, then places it
 // again with its frame and stops watching, so that a window the player has
-// moved stays where it was put.
+// moved stays where it was put. It looks whenever the window is shown, moved,
+// activated or painted: whichever comes last after the framing, the frame is
+// known by then.
 class TFrameWatch : public QObject
 {
 public:
-    explicit TFrameWatch(QWidget *window)
+    TFrameWatch(QWidget *window, TPlacement placement)
         : QObject(window)
         , FWindow(window)
+        , FPlacement(std::move(placement))
     {
+        setObjectName(WatchName);
         window->installEventFilter(this);
     }
 
@@ -43,12 +60,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate;
+        const bool mayKnowFrame =
+            type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint;
         if (watched == FWindow && mayKnowFrame) {
             const QMargins frame = FrameMargins(FWindow);
             if (!frame.isNull()) {
                 FWindow->removeEventFilter(this);
-                PlaceCentred(FWindow, frame);
+                Place(FWindow, FPlacement, frame);
                 deleteLater();
             }
         }
@@ -57,7 +75,19 @@ protected:
 
 private:
     QWidget *FWindow;
+    TPlacement FPlacement;
 };
+
+// Places the window now, and again once its frame is known; the newest
+// placement replaces an older one.
+void PlaceNowAndWhenFramed(QWidget *window, const TPlacement &placement)
+{
+    delete window->findChild<QObject *>(WatchName, Qt::FindDirectChildrenOnly);
+    const QMargins frame = FrameMargins(window);
+    Place(window, placement, frame);
+    if (frame.isNull())
+        new TFrameWatch(window, placement);
+}
 
 } // namespace
 
@@ -68,10 +98,34 @@ QRect CentredClientArea(const QSize &client, const QMargins &frame, const QRect 
     return QRect(frameCorner + QPoint(frame.left(), frame.top()), client);
 }
 
+QRect ClientAreaAt(const QSize &client, const QMargins &frame, const TWindowPosition &position, const QRect &desktop,
+                   const QRect &area)
+{
+    const QSize outer = client.grownBy(frame);
+    const int x = position.FromRight ? desktop.right() + 1 - position.X - outer.width() : desktop.left() + position.X;
+    const int y = position.FromBottom ? desktop.bottom() + 1 - position.Y - outer.height() : desktop.top() + position.Y;
+    // Moved in from the right and bottom first, so that where the window is
+    // too large it is the top-left corner that stays on the screen.
+    const QPoint frameCorner(std::max(std::min(x, area.right() + 1 - outer.width()), area.left()),
+                             std::max(std::min(y, area.bottom() + 1 - outer.height()), area.top()));
+    return QRect(frameCorner + QPoint(frame.left(), frame.top()), client);
+}
+
 void CentreOnScreen(QWidget *window)
 {
-    const QMargins frame = FrameMargins(window);
-    PlaceCentred(window, frame);
-    if (frame.isNull())
-        new TFrameWatch(window);
+    PlaceNowAndWhenFramed(window, [](const QWidget *placed, const QMargins &frame) {
+        return CentredClientArea(placed->size(), frame, ScreenOf(placed)->availableGeometry());
+    });
+}
+
+void PlaceOnScreen(QWidget *window, const TWindowPosition &position)
+{
+    PlaceNowAndWhenFramed(window, [position](const QWidget *placed, const QMargins &frame) {
+        const QRect desktop = ScreenOf(placed)->virtualGeometry();
+        // Kept on the screen the position falls on, or else on the window's own.
+        const QRect wanted = ClientAreaAt(placed->size(), frame, position, desktop, desktop);
+        const QScreen *screen = QGuiApplication::screenAt(wanted.topLeft());
+        const QRect area = (screen ? screen : ScreenOf(placed))->availableGeometry();
+        return ClientAreaAt(placed->size(), frame, position, desktop, area);
+    });
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QWidget;
+struct TWindowPosition;
 
 // Puts a window, frame included, in the middle of its screen's free area. A
 // window larger than that area keeps its top-left corner, and with it the
@@ -13,7 +14,18 @@ class QWidget;
 // placed once more as soon as its frame is known.
 void CentreOnScreen(QWidget *window);
 
+// Puts a window where the player asked (-qwindowgeometry, -geometry) instead,
+// moved in as far as it takes to keep it on the screen, as CentreOnScreen
+// keeps it. It replaces any placement the window had.
+void PlaceOnScreen(QWidget *window, const TWindowPosition &position);
+
 // Where a client area of that size goes so that the window, frame included,
 // lies in the middle of `area`, or starts at its top-left corner where it is
 // larger.
 QRect CentredClientArea(const QSize &client, const QMargins &frame, const QRect &area);
+
+// Where a client area of that size goes so that the window, frame included,
+// stands at `position` on `desktop` and within `area`: moved in where it
+// would stick out, its top-left corner first where it is larger.
+QRect ClientAreaAt(const QSize &client, const QMargins &frame, const TWindowPosition &position, const QRect &desktop,
+                   const QRect &area);

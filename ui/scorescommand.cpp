@@ -3,14 +3,13 @@
 #include "scorestore.h"
 #include "scoretext.h"
 
-#include <iostream>
-
-int PrintBestScores()
+TBestScoresAnswer BestScoresAnswer()
 {
     const TScoreStore store;
     const TScoreReport report = store.Load();
-    std::cout << ScoreText::Table(report.Table).toStdString() << std::flush;
+    TBestScoresAnswer answer;
+    answer.Text = ScoreText::Table(report.Table).toStdString();
     if (!report.Problem.isEmpty())
-        std::cerr << "zembliki: " << store.Path().toStdString() << ": " << report.Problem.toStdString() << std::endl;
-    return std::cout ? 0 : 1;
+        answer.Problem = "zembliki: " + store.Path().toStdString() + ": " + report.Problem.toStdString();
+    return answer;
 }

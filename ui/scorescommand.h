@@ -1,6 +1,14 @@
 #pragma once
 
-// zembliki --scores: prints the best scores of every level on stdout, and in
-// one line on stderr anything wrong with the file. Needs no display. Returns
-// the exit code: 0, or 1 when stdout cannot be written.
-int PrintBestScores();
+#include <string>
+
+// What zembliki --scores answers: the best scores of every level, and in one
+// line anything wrong with the file (empty when all is well). Needs no
+// display.
+struct TBestScoresAnswer
+{
+    std::string Text;
+    std::string Problem;
+};
+
+TBestScoresAnswer BestScoresAnswer();

@@ -1,16 +1,37 @@
 #include "windowsystem.h"
 
+#include "quoting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
-namespace {
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEMBLIKI_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEMBLIKI_LEAK_CHECK 1
+#endif
+#endif
+#ifdef ZEMBLIKI_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
-constexpr char NoDisplayLine[] = "zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym "
-                                 "(sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).\n";
+namespace {
 
 struct THeldMessage
 {
@@ -25,14 +46,118 @@ std::vector<THeldMessage> &HeldMessages()
     return held;
 }
 
+std::string Translated(const char *text)
+{
+    return QCoreApplication::translate("ConnectToWindowSystem", text).toStdString();
+}
+
+std::string NoDisplayLine()
+{
+    return Translated("zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym "
+                      "(sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).");
+}
+
+// The line goes out in one write, so that it stays whole and last after
+// whatever a library printed on its own before it (Xlib on a refused
+// authorisation, say). Nothing more can be done if stderr is gone as well.
+void SayInOneLine(const std::string &line)
+{
+    const std::string text = line + '\n';
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t now = ::write(STDERR_FILENO, text.data() + written, text.size() - written);
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now <= 0)
+            return;
+        written += std::size_t(now);
+    }
+}
+
+constexpr char PlatformPluginInterface[] = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
+
+// What the dynamic loader says against loading the library; nothing when it
+// loads.
+QString LoaderError(const QString &path)
+{
+    void *library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (library) {
+        ::dlclose(library);
+        return {};
+    }
+    const char *error = ::dlerror();
+    return QString::fromLocal8Bit(error ? error : "?");
+}
+
+// Why the platform plugin of that name, which Qt found in one of its folders
+// or in `folder`, does not load (a library of its own missing, say); nothing
+// when it loads, and it was the connection that failed.
+QString PluginLoadError(const QString &name, const QString &folder)
+{
+    QStringList folders;
+    if (!folder.isEmpty())
+        folders << folder;
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    for (const QString &path : folders) {
+        const QDir dir(path);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            QPluginLoader plugin(dir.absoluteFilePath(file));
+            const QJsonObject metaData = plugin.metaData();
+            if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(PlatformPluginInterface))
+                continue;
+            const QJsonArray keys =
+                metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+            for (const auto &key : keys) {
+                if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
+                    return LoaderError(dir.absoluteFilePath(file));
+            }
+        }
+    }
+    return {};
+}
+
+// What stopped Qt, read from what it said on the way: the first platform
+// plugin it did not find or could not load. A plugin that loaded but could
+// not connect leaves the display to blame.
+std::string WhyNoPlatform(const QString &fatalText)
+{
+    static const QRegularExpression notFound(
+        QStringLiteral(R"re(^Could not find the Qt platform plugin "(.*)" in "(.*)"$)re"));
+    static const QRegularExpression notLoaded(
+        QStringLiteral(R"re(^Could not load the Qt platform plugin "(.*)" in "(.*)" even though it was found\.$)re"));
+    static const QRegularExpression available(QStringLiteral(R"re(Available platform plugins are: (.*)\.)re"));
+
+    bool anyNamed = false;
+    for (const THeldMessage &message : HeldMessages()) {
+        if (const QRegularExpressionMatch match = notFound.match(message.Text); match.hasMatch()) {
+            const QRegularExpressionMatch list = available.match(fatalText);
+            std::string line =
+                Translated("zembliki: nie ma wtyczki platformy Qt ") + Quoted(match.captured(1).toStdString());
+            if (list.hasMatch())
+                line += Translated(" (dostępne: ") + Escaped(list.captured(1).toStdString(), 200) + ")";
+            return line + ".";
+        }
+        if (const QRegularExpressionMatch match = notLoaded.match(message.Text); match.hasMatch()) {
+            anyNamed = true;
+            const QString error = PluginLoadError(match.captured(1), match.captured(2));
+            if (!error.isEmpty())
+                return Translated("zembliki: nie udało się wczytać wtyczki platformy Qt ")
+                       + Quoted(match.captured(1).toStdString()) + ": " + Escaped(error.toStdString(), 200);
+        }
+    }
+    if (!anyNamed)
+        return Translated("zembliki: nie podano nazwy wtyczki platformy Qt (opcja -platform lub zmienna "
+                          "QT_QPA_PLATFORM).");
+    return NoDisplayLine();
+}
+
 // While the application object is being made, the only fatal error Qt raises
 // is that no platform plugin could connect.
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        // Nothing more can be done if stderr is gone as well.
-        static_cast<void>(std::fputs(NoDisplayLine, stderr));
-        static_cast<void>(std::fflush(stderr));
+        SayInOneLine(WhyNoPlatform(text));
         std::_Exit(1);
     }
     HeldMessages().push_back({type, context.category ? context.category : "", text});
@@ -45,10 +170,41 @@ std::unique_ptr<TGameApplication> ConnectToWindowSystem(int &argc, char **argv)
     const QtMessageHandler passOn = qInstallMessageHandler(HoldWhileConnecting);
     auto application = std::make_unique<TGameApplication>(argc, argv);
     qInstallMessageHandler(passOn);
+    // A platform that connects but offers no screen (linuxfb without a
+    // framebuffer) has nowhere to put a window. Its complaints on the way
+    // are left out: the one line says it all.
+    if (!QGuiApplication::primaryScreen()) {
+        HeldMessages().clear();
+        application.reset();
+        SayInOneLine(NoDisplayLine());
+        return nullptr;
+    }
     for (const THeldMessage &message : HeldMessages()) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
         passOn(message.Type, context, message.Text);
     }
     HeldMessages().clear();
     return application;
+}
+
+void CloseWindowSystem(std::unique_ptr<TGameApplication> application)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        application.reset();
+        return;
+    }
+    // Qt 6.4's Wayland client can hang here for good: the application
+    // object's destructor waits for Qt's Wayland event thread, which waits
+    // in wl_display_read_events() for a read that the main thread will never
+    // finish, most often when the game ends soon after it starts. The game
+    // has nothing left to do by now, and the compositor tidies up after a
+    // client that has gone, so the process ends at once instead.
+    std::cout.flush();
+    std::cerr.flush();
+    static_cast<void>(std::fflush(nullptr));
+#ifdef ZEMBLIKI_LEAK_CHECK
+    // What ending at once would skip under the sanitizers.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(0);
 }

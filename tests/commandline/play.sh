@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The real program started as a player starts it, one row of the table at a
-# time: its arguments, the display it finds, and what must come of it: the
-# exit code, what it prints on stdout and stderr (extended regular
-# expressions; empty means nothing at all), and whether a window appears:
-# no, the title of the window expected on the X server, or headless for a
-# program that runs on without any.
+# time: its arguments (printf's backslash escapes expanded, '' for an empty
+# one), the display it finds, and what must come of it: the exit code, what
+# it prints on stdout and stderr (extended regular expressions; empty means
+# nothing at all), and whether a window appears: no, the title of the window
+# expected on the X server, or headless for a program that runs on without
+# any. A last, optional column takes stdout or stderr away: full (/dev/full)
+# or closed.
 # A window that appears is ended with SIGTERM, which must end the program
 # cleanly, with exit code 0.
 #
-#   play.sh GAME VERSION
+#   play.sh GAME VERSION BROKEN_PLUGIN_FOLDER
 set -euo pipefail
 
 game=$1
 version=$2
+broken=$3
 
 source "$(dirname "$0")/../processes.sh"
 
@@ -30,11 +33,24 @@ x11=$DISPLAY
 refused=":$(( ${x11#:} + 50 ))"
 unset DISPLAY
 
+# And one that wants a key the program does not have: Xlib says so on stderr
+# before the program's own line.
+cookie=$(mktemp)
+{ printf '\377\377\0\0\0\0\0\022MIT-MAGIC-COOKIE-1\0\020'; head -c 16 /dev/urandom; } >"$cookie"
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -auth "$cookie" -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+locked=":$(cat "$displayfile")"
+rm -f "$displayfile"
+[ "$locked" != ":" ] || { echo "the second Xvfb did not start" >&2; exit 1; }
+
 no_display="zembliki: gra potrzebuje ekranu graficznego"
 see_help="Zobacz: zembliki --help\$"
 
-# name | arguments | display: none, refused, x11 | exit code | stdout | stderr | window
+# name | arguments | display: none, refused, locked, x11 | exit code | stdout | stderr | window [| stream]
 # (Qt's -qwindowtitle names the first window: proof that Qt took the option.)
+no_plugin="^zembliki: nie ma wtyczki platformy Qt"
 rows=(
     "help|--help|none|0|^Użycie: zembliki \[OPCJA...\]||no"
     "short help|-h|none|0|--seed LICZBA||no"
@@ -53,6 +69,19 @@ rows=(
     "seed|--seed 42|x11|0|||Zembliki"
     "Qt's options and a seed|-style fusion -qwindowtitle Zawody --seed=7|x11|0|||Zawody"
     "Qt's -platform without a display|-platform offscreen|none|0|||headless"
+    "X11 refusing the key|-|locked|1||^$no_display|no"
+    "a platform without a screen|-platform linuxfb:fb=/nonexistent|none|1||^$no_display|no"
+    "missing platform plugin|-platform nosuchplugin|none|1||$no_plugin „nosuchplugin” \\(dostępne: .*xcb|no"
+    "missing plugin, given a folder|-platformpluginpath /nonexistent -platform nosuchplugin|none|1||$no_plugin „nosuchplugin”|no"
+    "empty platform name|-platform ''|none|1||^zembliki: nie podano nazwy wtyczki platformy Qt|no"
+    "plugin that cannot be loaded|-platformpluginpath $broken -platform broken|none|1||^zembliki: nie udało się wczytać wtyczki platformy Qt „broken”: .*zembliki_nowhere|no"
+    "Qt's note while connecting passed on|-platform nosuchplugin;xcb|x11|0||^qt.qpa.plugin: Could not find the Qt platform plugin \"nosuchplugin\"|Zembliki"
+    "argument steering the terminal|--\\e[2J\\e[31m\\nx\\377|none|2||nieznana opcja „--\\\\x1B\\[2J\\\\x1B\\[31m\\\\nx\\\\xFF”|no"
+    "unreadable geometry|-geometry 10x|none|2||„10x” nie jest poprawną geometrią okna|no"
+    "help into a full stdout|--help|none|1||^zembliki: nie udało się wypisać odpowiedzi: No space left|no|stdout full"
+    "version into a closed stdout|--version|none|1||^zembliki: nie udało się wypisać odpowiedzi: Bad file|no|stdout closed"
+    "wrong option, stderr full|--frobnicate|none|2|||no|stderr full"
+    "wrong option, stderr closed|--seed x|none|2|||no|stderr closed"
 )
 
 # window_appears TITLE TENTHS: waits up to TENTHS tenths of a second for a
@@ -66,17 +95,27 @@ window_appears() {
 }
 
 for row in "${rows[@]}"; do
-    IFS='|' read -r name arguments display code out err window <<<"$row"
+    IFS='|' read -r name arguments display code out err window stream <<<"$row"
     [ "$arguments" = - ] && arguments=""
-    environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+    words=()
+    for word in $arguments; do
+        if [ "$word" = "''" ]; then words+=(""); else printf -v word '%b' "$word"; words+=("$word"); fi
+    done
+    environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XAUTHORITY)
     case "$display" in
         refused) environment+=("DISPLAY=$refused") ;;
+        locked) environment+=("DISPLAY=$locked" "XAUTHORITY=/nonexistent") ;;
         x11) environment+=("DISPLAY=$x11") ;;
     esac
     stdout=$(mktemp)
     stderr=$(mktemp)
-    # shellcheck disable=SC2086 # the arguments are split on purpose
-    "${environment[@]}" "$game" $arguments >"$stdout" 2>"$stderr" &
+    case "$stream" in
+        "stdout full") "${environment[@]}" "$game" "${words[@]}" >/dev/full 2>"$stderr" & ;;
+        "stdout closed") "${environment[@]}" "$game" "${words[@]}" >&- 2>"$stderr" & ;;
+        "stderr full") "${environment[@]}" "$game" "${words[@]}" >"$stdout" 2>/dev/full & ;;
+        "stderr closed") "${environment[@]}" "$game" "${words[@]}" >"$stdout" 2>&- & ;;
+        *) "${environment[@]}" "$game" "${words[@]}" >"$stdout" 2>"$stderr" & ;;
+    esac
     pid=$!
     pids+=("$pid")
 
@@ -106,6 +145,10 @@ for row in "${rows[@]}"; do
     fi
     if [ -z "$err" ]; then
         [ ! -s "$stderr" ] || fail "$name: unexpected stderr: $(cat "$stderr")"
+    elif [ "$display" = locked ]; then
+        # Xlib's lines come first; the program's line comes last, and whole.
+        [ "$(wc -l <"$stderr")" -gt 1 ] || fail "$name: Xlib said nothing: $(cat "$stderr")"
+        tail -n 1 "$stderr" | grep -qE -- "$err.*\)\.\$" || fail "$name: the last line is not the program's: $(cat "$stderr")"
     else
         grep -qE -- "$err" "$stderr" || fail "$name: stderr lacks /$err/: $(cat "$stderr")"
         [ "$(wc -l <"$stderr")" -eq 1 ] || fail "$name: stderr is not one line: $(cat "$stderr")"

@@ -2,6 +2,7 @@
 // each set of arguments asks for, and the one line that names a mistake.
 
 #include "commandline.h"
+#include "quoting.h"
 
 #include <QTest>
 
@@ -14,6 +15,10 @@ class TestCommandLine : public QObject
 private slots:
     void readsWhatThePlayerAsked_data();
     void readsWhatThePlayerAsked();
+    void readsTheWindowPosition_data();
+    void readsTheWindowPosition();
+    void quotesWhatItEchoes_data();
+    void quotesWhatItEchoes();
     void helpListsEveryOption();
     void versionIsTheProjectVersion();
 };
@@ -89,6 +94,10 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::newRow("stray argument") << QStringList{"plik.txt"} << wrong << NoSeed
                                     << "nieoczekiwany argument „plik.txt”";
     QTest::newRow("lone dash") << QStringList{"-"} << wrong << NoSeed << "nieoczekiwany argument „-”";
+    QTest::newRow("argument that steers the terminal")
+        << QStringList{"--\x1b[2J\nx"} << wrong << NoSeed << "nieznana opcja „--\\x1B[2J\\nx”";
+    QTest::newRow("unreadable geometry") << QStringList{"-geometry", "+1+2+3"} << wrong << NoSeed
+                                         << "„+1+2+3” nie jest poprawną geometrią okna";
     QTest::newRow("after --") << QStringList{"--", "--help"} << wrong << NoSeed << "nieoczekiwany argument „--help”";
 
     // The first of them decides, as with every GNU program.
@@ -120,6 +129,97 @@ void TestCommandLine::readsWhatThePlayerAsked()
     QVERIFY(error.startsWith(QStringLiteral("zembliki: ")));
     QVERIFY(error.endsWith(QStringLiteral("Zobacz: zembliki --help")));
     QVERIFY(!error.contains(QLatin1Char('\n')));
+}
+
+// Qt's -qwindowgeometry and X11's -geometry, with one dash or two: the
+// position is the game's to apply, and the size is left aside. Neither goes
+// on to the application object; Qt's other options do.
+void TestCommandLine::readsTheWindowPosition_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("position"); // x,y with + or - as in X11's geometry
+    QTest::addColumn<QStringList>("forQt");
+
+    QTest::newRow("none") << QStringList{"-style", "fusion"} << "" << QStringList{"-style", "fusion"};
+    QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "+100+50"} << "+100+50" << QStringList{};
+    QTest::newRow("--qwindowgeometry with a size")
+        << QStringList{"--qwindowgeometry", "300x200+0+7"} << "+0+7" << QStringList{};
+    QTest::newRow("-geometry from the far edges") << QStringList{"-geometry", "-0-20"} << "-0-20" << QStringList{};
+    QTest::newRow("mixed edges, X11's leading =")
+        << QStringList{"-geometry", "=640X480-5+6"} << "-5+6" << QStringList{};
+    QTest::newRow("size alone") << QStringList{"-geometry", "640x480"} << "" << QStringList{};
+    QTest::newRow("the last one wins") << QStringList{"-geometry",        "+1+1", "-display", ":1",
+                                                      "-qwindowgeometry", "+2+2", "--seed",   "3"}
+                                       << "+2+2" << QStringList{"-display", ":1"};
+    QTest::newRow("geometry as another option's value")
+        << QStringList{"-qwindowtitle", "-geometry"} << "" << QStringList{"-qwindowtitle", "-geometry"};
+}
+
+void TestCommandLine::readsTheWindowPosition()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, position);
+    QFETCH(QStringList, forQt);
+
+    const TCommandLine read = Read(arguments);
+    QCOMPARE(int(read.Action), int(TCommandLine::caPlay));
+    QString shown;
+    if (read.Position)
+        shown = QStringLiteral("%1%2%3%4")
+                    .arg(read.Position->FromRight ? '-' : '+')
+                    .arg(read.Position->X)
+                    .arg(read.Position->FromBottom ? '-' : '+')
+                    .arg(read.Position->Y);
+    QCOMPARE(shown, position);
+
+    QStringList given{QStringLiteral("zembliki")};
+    given << arguments;
+    QStringList passed;
+    for (const int index : read.QtArguments)
+        passed << given.value(index);
+    QCOMPARE(passed, QStringList{QStringLiteral("zembliki")} << forQt);
+}
+
+// What the one-line messages echo: escaped where it could break the line or
+// steer the terminal, shortened where it is long.
+void TestCommandLine::quotesWhatItEchoes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("quoted");
+
+    QTest::newRow("plain") << QByteArray("--frobnicate") << "„--frobnicate”";
+    QTest::newRow("Polish letters") << QByteArray("żółć") << "„żółć”";
+    QTest::newRow("empty") << QByteArray() << "„”";
+    QTest::newRow("newline, tab, return") << QByteArray("a\nb\tc\rd") << "„a\\nb\\tc\\rd”";
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2J\x1b[31m") << "„\\x1B[2J\\x1B[31m”";
+    QTest::newRow("DEL and a control character") << QByteArray("\x7f\x01") << "„\\x7F\\x01”";
+    QTest::newRow("C1 control") << QByteArray("\xc2\x9b"
+                                              "2J")
+                                << "„\\u009B2J”";
+    QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xae"
+                                                          "abc")
+                                            << "„\\u202Eabc”";
+    QTest::newRow("backslash") << QByteArray("a\\x1B") << "„a\\\\x1B”";
+    QTest::newRow("stray byte") << QByteArray("a\xff"
+                                              "b")
+                                << "„a\\xFFb”";
+    QTest::newRow("cut-off character") << QByteArray("a\xc3") << "„a\\xC3”";
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "„\\xC0\\xAF”";
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << "„\\xED\\xA0\\x80”";
+    QTest::newRow("64 characters stay whole") << QByteArray(64, 'a') << "„" + QString(64, 'a') + "”";
+    QTest::newRow("65 are shortened") << QByteArray(65, 'a') << "„" + QString(64, 'a') + "…”";
+    QTest::newRow("131 KB") << QByteArray(131072, 'a') << "„" + QString(64, 'a') + "…”";
+    QTest::newRow("no escape cut in half") << QByteArray(62, 'a') + "\n"
+                                           << "„" + QString(62, 'a') + "\\n”";
+    QTest::newRow("an escape past the end") << QByteArray(63, 'a') + "\n"
+                                            << "„" + QString(63, 'a') + "…”";
+}
+
+void TestCommandLine::quotesWhatItEchoes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, quoted);
+    QCOMPARE(QString::fromStdString(Quoted(text.toStdString())), quoted);
 }
 
 void TestCommandLine::helpListsEveryOption()

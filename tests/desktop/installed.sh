@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh folder and checks what a desktop and a
-# player read there: the program in games/, the desktop entry and the
-# AppStream file passing their validators without a warning and naming each
-# other, the program and the current version, the icon at every size, the man
-# page clean under groff, and the copyright file and changelog.
+# player read there: the program in games/ without a run path, the desktop
+# entry and the AppStream file passing their validators without a warning
+# and naming each other, the program and the current version, the icon at
+# every size, the man page clean under groff, and the copyright file and
+# changelog.
 #
 #   installed.sh CMAKE BUILD_FOLDER WORK_FOLDER APP_ID VERSION
 set -euo pipefail
@@ -28,6 +29,9 @@ metainfo=$share/metainfo/$id.metainfo.xml
 program=$work/games/zembliki
 [ -x "$program" ] || fail "no program in games/"
 [ ! -e "$work/bin" ] || fail "something was installed in bin/: $(ls "$work/bin")"
+# Linked against the system's libraries, it looks for them nowhere else.
+runpath=$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)
+[ -z "$runpath" ] || fail "the installed program carries a run path: $runpath"
 [ -f "$entry" ] || fail "no desktop entry $entry"
 [ -f "$metainfo" ] || fail "no AppStream file $metainfo"
 
@@ -45,6 +49,8 @@ key() {
 [ "$(key Name)" = Zembliki ] || fail "Name is '$(key Name)'"
 [ "$(key Icon)" = "$id" ] || fail "Icon is '$(key Icon)'"
 [ "$(key Categories)" = "Game;ArcadeGame;" ] || fail "Categories are '$(key Categories)'"
+# A game with a window of its own, started without a terminal.
+[ "$(key Terminal)" = false ] || fail "Terminal is '$(key Terminal)'"
 [ -n "$(key 'Comment\[pl\]')" ] || fail "no Polish comment"
 # The entry starts the installed program by its path, whatever PATH holds.
 [ "$(key Exec)" = "$program" ] || fail "Exec is '$(key Exec)', not $program"

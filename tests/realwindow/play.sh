@@ -8,7 +8,8 @@
 # the rules window, minimised, never leaves the main window blocked on its
 # own, and afterwards the main window answers; the best scores window (F4)
 # shows a full table and is transient too; Alt+F4 ends the program. A window
-# larger than the screen keeps its title bar on it.
+# larger than the screen keeps its title bar on it. -qwindowgeometry and
+# -geometry place the window, kept on the screen.
 # Screenshots are left in the output folder.
 #
 #   play.sh GAME PROBE OUTPUT_FOLDER WINDOW_MANAGER
@@ -116,6 +117,7 @@ window=$(window_titled Zembliki)
 xdotool windowactivate --sync "$window"
 sleep 0.5
 check_centred "$window" "main window"
+read -r _ main_h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }')
 
 read -r bx by < <(probe locate "$(shot start)") || fail "the board is not on the screen"
 echo "board at $bx,$by"
@@ -260,6 +262,36 @@ echo "oversized window: frame's corner at $dx,$dy"
     fail "the oversized window's title bar is off the screen"
 kill -TERM "$game_pid"
 wait_bounded "$game_pid" 10 || fail "the oversized program did not end cleanly"
+
+# --- The player's position (Qt's -qwindowgeometry, X11's -geometry): the
+# frame's corner goes where asked, the size stays fixed, and a position off
+# the screen is moved in until the whole window is on it.
+for placement in "-qwindowgeometry +60+40|60 40" "-geometry 300x200+5000+5000|far"; do
+    IFS='|' read -r option expected <<<"$placement"
+    # shellcheck disable=SC2086 # the option and its value
+    QT_QPA_PLATFORM=xcb "$game" $option >>"$out/game-$wm.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    placed=$(window_titled Zembliki)
+    [ -n "$placed" ] || fail "no window with $option"
+    sleep 1
+    read -r x y < <(xwininfo -id "$placed" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
+    read -r w h < <(xwininfo -id "$placed" | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }')
+    IFS=', ' read -r left right top bottom < <(xprop -id "$placed" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    IFS=', ' read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //')
+    echo "$option: client ${w}x$h, frame's corner at $((x - left)),$((y - top))"
+    [ "$w" -eq 780 ] && [ "$h" -eq "$main_h" ] || fail "$option changed the size to ${w}x$h"
+    if [ "$expected" = far ]; then
+        [ $((x + w + right)) -eq "$area_w" ] && [ $((y + h + bottom)) -eq "$area_h" ] ||
+            fail "$option left the window off the screen"
+    else
+        read -r ex ey <<<"$expected"
+        [ $((x - left)) -eq "$ex" ] && [ $((y - top)) -eq "$ey" ] || fail "$option did not place the window"
+    fi
+    shot "placed-${expected// /-}" >/dev/null
+    kill -TERM "$game_pid"
+    wait_bounded "$game_pid" 10 || fail "the program placed by $option did not end cleanly"
+done
 
 if [ -s "$out/game-$wm.log" ]; then
     echo "the program printed:"

@@ -8,7 +8,7 @@
 # Then without qt6-wayland, as on a machine that lacks the package: a copy of
 # the program whose qt.conf points at every Qt plugin but Wayland's. In a
 # Wayland session with XWayland it opens its window through X11; told to use
-# Wayland all the same, it says in one line that it found no display.
+# Wayland all the same, it says in one line that the Wayland plugin is missing.
 #
 #   play.sh GAME PROBE APP_ID WORK_FOLDER
 set -euo pipefail
@@ -105,12 +105,13 @@ done
 cp "$game" "$without/zembliki"
 printf '[Paths]\nPlugins = %s\n' "$without/plugins" >"$without/qt.conf"
 
-# Told to use Wayland, it cannot, and says so in one line.
+# Told to use Wayland, it cannot, and says so in one line that names the
+# missing plugin.
 status=0
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$without/zembliki" \
     >"$work/forced.out" 2>"$work/forced.err" || status=$?
 [ "$status" -eq 1 ] || fail "without the Wayland plugin: exit code $status, expected 1: $(cat "$work/forced.err")"
-[ "$(wc -l <"$work/forced.err")" -eq 1 ] && grep -q 'potrzebuje ekranu graficznego' "$work/forced.err" ||
+[ "$(wc -l <"$work/forced.err")" -eq 1 ] && grep -q '^zembliki: nie ma wtyczki platformy Qt „wayland”' "$work/forced.err" ||
     fail "without the Wayland plugin it said: $(cat "$work/forced.err")"
 
 # In a Wayland session with XWayland (here an X server of its own), Qt falls
@@ -125,8 +126,10 @@ pids+=("$game_pid")
 timeout 20 xdotool search --sync --onlyvisible --name '^Zembliki$' >/dev/null || fail "no window through X11"
 end_cleanly "$game_pid" "X11 fallback"
 # Qt notes the missing plugin, which tells the player what to install, and
-# nothing else.
-others=$(grep -vF 'Could not find the Qt platform plugin "wayland"' "$work/fallback.err" || true)
+# nothing else: held back while the program connects, then passed on.
+note='Could not find the Qt platform plugin "wayland"'
+grep -qF "$note" "$work/fallback.err" || fail "Qt's note on the missing plugin was lost: $(cat "$work/fallback.err")"
+others=$(grep -vF "$note" "$work/fallback.err" || true)
 [ -z "$others" ] || fail "the X11 fallback printed: $others"
 echo "without the Wayland plugin: a clear line when forced, X11 in a Wayland session"
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Two builds of one commit give the same .deb, byte for byte, with nothing
+# set (no SOURCE_DATE_EPOCH): the package the debpackage test made from the
+# build folder, and a second one built here from a copy of the sources in
+# another folder, whose files carry another time, as a second checkout's do,
+# and packed later. Only what the package holds is built the second time:
+# the program and its documents. On a difference it says what differs.
+#
+#   reproducible.sh CMAKE CPACK SOURCE_FOLDER BUILD_FOLDER FIRST_PACKAGE_FOLDER WORK_FOLDER
+set -euo pipefail
+
+cmake=$1
+cpack=$2
+source=$3
+build=$4
+first_folder=$5
+work=$6
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+first=$(find "$first_folder" -maxdepth 1 -name 'zembliki_*.deb')
+[ -n "$first" ] || fail "no .deb in $first_folder (the debpackage test makes it)"
+
+rm -rf "$work"
+mkdir -p "$work/source"
+# The sources without the build folders and the repository, with the time
+# of the copy rather than their own.
+tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/source" -xmf -
+
+# The build folder's own settings, so that only the folder and the time differ.
+setting() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
+}
+options=()
+for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER ZEMBLIKI_WERROR ZEMBLIKI_HARDENING \
+    ZEMBLIKI_SANITIZE ZEMBLIKI_APP_ID ZEMBLIKI_INSTALL_GAMESDIR ZEMBLIKI_COPYRIGHT ZEMBLIKI_WEB_ADDRESS \
+    ZEMBLIKI_SCREENSHOT_ADDRESS ZEMBLIKI_BUGTRACKER_ADDRESS; do
+    grep -q "^$name:" "$build/CMakeCache.txt" && options+=("-D$name=$(setting "$name")")
+done
+started=$(date +%s)
+# (The copy is always in the same place, where ccache, if the build uses it,
+# finds the work of an earlier run.)
+env -u SOURCE_DATE_EPOCH "$cmake" -S "$work/source" -B "$work/source/build" -DBUILD_TESTING=OFF "${options[@]}" \
+    >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "configure"; }
+env -u SOURCE_DATE_EPOCH "$cmake" --build "$work/source/build" --parallel 2 --target zembliki zembliki_documents \
+    >>"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
+env -u SOURCE_DATE_EPOCH "$cpack" -G DEB --config "$work/source/build/CPackConfig.cmake" -B "$work/package" \
+    >>"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "cpack"; }
+second=$(find "$work/package" -maxdepth 1 -name 'zembliki_*.deb')
+echo "second build and package: $(($(date +%s) - started)) s"
+
+if ! cmp -s "$first" "$second"; then
+    echo "the two packages differ:" >&2
+    diff <(ar tv "$first") <(ar tv "$second") >&2 || true
+    diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >&2 || true
+    mkdir -p "$work/first" "$work/second"
+    dpkg-deb -R "$first" "$work/first"
+    dpkg-deb -R "$second" "$work/second"
+    diff -r "$work/first" "$work/second" >&2 || true
+    fail "$first and $second differ"
+fi
+echo "PASS: the same bytes from two folders at two times: $(sha256sum <"$first" | cut -c1-16)…"

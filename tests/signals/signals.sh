@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# SIGTERM, SIGINT and SIGHUP end the real program with exit code 0 within a
+# second (or as long as the sanitizers' slower program is given), sent at
+# any moment from the start of main to the end:
+#
+# - at moments spread over start-up and the first moments of the loop, on
+#   X11 and, many times over, on Wayland (where Qt's client could hang on
+#   the way out). At each signal the program's status shows whether its
+#   handlers were in place; where they were not, start-up must not have
+#   begun yet (a single thread: main has not reached Qt), and the program
+#   may end by the signal, as every program does before main;
+# - in the rules window, the About window and the end-of-game box, on X11
+#   (the box, of a game whose main window stands at 20,40, must open
+#   centred on the screen, frame included);
+# - and a signal ignored when the program starts stays ignored: SIGHUP
+#   under nohup, SIGINT in a background job of a non-interactive shell.
+#
+# It prints what it counted: the rounds, those that came before main, and
+# the slowest ending.
+#
+#   signals.sh GAME [SECONDS]
+set -euo pipefail
+
+game=$1
+limit=${2:-1}
+source "$(dirname "$0")/../processes.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+delays=(0 0.03 0.05 0.06 0.07 0.08 0.1 0.12 0.14 0.17 0.2 0.25 0.3 0.4 0.6)
+signals=(TERM INT HUP)
+rounds=0 early=0 slowest=0 wayland_rounds=0
+
+# Two X servers, one for the end-of-game box, which takes a whole game to
+# come, and one for the rest; and a Wayland compositor.
+source "$(dirname "$0")/../xsession.sh"
+xsession_start || fail "Xvfb did not start"
+x11=$DISPLAY
+xsession_start || fail "the second Xvfb did not start"
+x11_end=$DISPLAY
+unset DISPLAY
+[ -n "${XDG_RUNTIME_DIR:-}" ] || fail "XDG_RUNTIME_DIR is not set"
+socket=wayland-signals-$$
+weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket="$socket" \
+    --idle-time=0 --no-config >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+
+on_x11=(env -u WAYLAND_DISPLAY DISPLAY="$x11" QT_QPA_PLATFORM=xcb)
+on_x11_end=(env -u WAYLAND_DISPLAY DISPLAY="$x11_end" QT_QPA_PLATFORM=xcb)
+on_wayland=(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland)
+
+# start [ignoring SIGNAL] LAUNCHER... [-- ARGUMENT...]: starts the game with
+# its signals as a terminal leaves them, or with one ignored. (A shell without job control
+# starts a background job with SIGINT ignored, as this script does.) Returns
+# once the process runs a program of its own: until then it is a copy of
+# this script, which a signal would make end everything it started.
+shell=$(readlink "/proc/$$/exe")
+start() {
+    local signals=(--default-signal=INT,HUP,TERM)
+    if [ "$1" = ignoring ]; then
+        signals=(--default-signal="$(echo INT,HUP,TERM | sed "s/$2,\?//; s/,\$//")" --ignore-signal="$2")
+        shift 2
+    fi
+    local launcher=() arguments=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do launcher+=("$1"); shift; done
+    [ $# -gt 0 ] && shift && arguments=("$@")
+    "${launcher[@]}" env "${signals[@]}" "$game" "${arguments[@]}" >/dev/null 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    while [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$shell" ]; do :; done
+}
+
+# ends_cleanly PID SIGNAL WHAT: sends the signal; the program must end with
+# exit code 0 in time.
+ends_cleanly() {
+    local before after status=0
+    before=$(date +%s%N)
+    kill -s "$2" "$1" 2>/dev/null || true
+    wait_bounded "$1" "$limit" || status=$?
+    after=$(date +%s%N)
+    [ "$status" -eq 0 ] || fail "$3: SIG$2 ended the program with exit code $status"
+    local took=$(((after - before) / 1000000))
+    [ "$took" -le "$slowest" ] || slowest=$took
+    rounds=$((rounds + 1))
+}
+
+# Whether the process runs the game yet and has its handlers for SIGHUP,
+# SIGINT and SIGTERM (bits 0, 1 and 14 of SigCgt) in place, and how many
+# threads it has.
+game_path=$(realpath "$game")
+status_of() {
+    local key value caught=0 threads=0
+    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$game_path" ] || { echo "starting 1"; return; }
+    while read -r key value _; do
+        case "$key" in
+            SigCgt:) caught=$((16#$value)) ;;
+            Threads:) threads=$value ;;
+        esac
+    done <"/proc/$1/status"
+    if [ $((caught & 0x4003)) -eq $((0x4003)) ]; then echo "caught $threads"; else echo "default $threads"; fi
+}
+
+# timing_round PLATFORM DELAY SIGNAL
+timing_round() {
+    local platform=$1 delay=$2 signal=$3 handlers threads
+    local -n launch="on_$platform"
+    start "${launch[@]}"
+    sleep "$delay"
+    read -r handlers threads < <(status_of "$game_pid" 2>/dev/null || echo "gone 0")
+    [ -n "$handlers" ] || handlers=gone
+    if [ "$handlers" = caught ]; then
+        ends_cleanly "$game_pid" "$signal" "$platform, ${delay}s after start"
+        [ "$platform" = x11 ] || wayland_rounds=$((wayland_rounds + 1))
+        return
+    fi
+    [ "$handlers" = gone ] && fail "$platform: the program ended by itself within ${delay}s"
+    [ "$threads" -eq 1 ] ||
+        fail "$platform, ${delay}s after start: start-up had begun ($threads threads) without the signal handlers"
+    # Before main: nothing can be caught yet.
+    kill -s "$signal" "$game_pid" 2>/dev/null || true
+    wait_bounded "$game_pid" "$limit" || true
+    early=$((early + 1))
+}
+
+window_on() {
+    DISPLAY=$1 timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1
+}
+
+# --- The end-of-game box: a game started now ends in 30 seconds. -----------
+start "${on_x11_end[@]}" -- -geometry +20+40
+end_pid=$game_pid
+window=$(window_on "$x11_end" Zembliki)
+[ -n "$window" ] || fail "no window for the end-of-game box's game"
+end_main=$window
+DISPLAY=$x11_end xdotool windowactivate --sync "$window" key F2
+game_started=$(date +%s)
+
+# --- Ignored at start, ignored for good. ------------------------------------
+for signal in HUP INT; do
+    start ignoring "$signal" "${on_x11[@]}"
+    [ -n "$(window_on "$x11" Zembliki)" ] || fail "no window with SIG$signal ignored"
+    kill -s "$signal" "$game_pid"
+    sleep 0.5
+    [ -n "$(DISPLAY=$x11 xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null)" ] ||
+        fail "SIG$signal, ignored at start, ended the program"
+    ends_cleanly "$game_pid" TERM "SIG$signal ignored at start"
+done
+
+# --- In the rules and About windows. ----------------------------------------
+for modal in "Zasady gry" "O programie"; do
+    start "${on_x11[@]}"
+    window=$(window_on "$x11" Zembliki)
+    [ -n "$window" ] || fail "no window titled Zembliki"
+    DISPLAY=$x11 xdotool windowactivate --sync "$window"
+    if [ "$modal" = "Zasady gry" ]; then
+        DISPLAY=$x11 xdotool key F1
+    else
+        DISPLAY=$x11 xdotool key alt+o
+        sleep 0.3
+        DISPLAY=$x11 xdotool key o
+    fi
+    [ -n "$(window_on "$x11" "$modal")" ] || fail "no window titled $modal"
+    ends_cleanly "$game_pid" "${signals[rounds % 3]}" "the window $modal"
+done
+
+# --- At moments spread over start-up: X11 once, Wayland until the game on
+# the other X server has ended. -----------------------------------------------
+for i in "${!delays[@]}"; do
+    timing_round x11 "${delays[i]}" "${signals[i % 3]}"
+done
+passes=0
+while [ "$passes" -lt 2 ] || [ $(($(date +%s) - game_started)) -lt 31 ]; do
+    for i in "${!delays[@]}"; do
+        timing_round wayland "${delays[i]}" "${signals[(i + passes) % 3]}"
+    done
+    passes=$((passes + 1))
+done
+
+# --- In the end-of-game box. -------------------------------------------------
+for _ in $(seq 100); do
+    [ "$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+box=$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | grep -vx "$end_main" | head -n 1)
+[ -n "$box" ] || fail "the end-of-game box did not open"
+# Centred once the window manager has framed it (a busy machine may take a
+# moment).
+IFS=', ' read -r _ _ area_w area_h _ < <(DISPLAY=$x11_end xprop -root _NET_WORKAREA | sed 's/.*= //')
+for _ in $(seq 30); do
+    read -r x y w h < <(DISPLAY=$x11_end xwininfo -id "$box" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }')
+    IFS=', ' read -r left right top bottom < <(DISPLAY=$x11_end xprop -id "$box" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    dx=$((2 * (x - ${left:-0}) + ${left:-0} + w + ${right:-0} - area_w))
+    dy=$((2 * (y - ${top:-0}) + ${top:-0} + h + ${bottom:-0} - area_h))
+    [ -n "$top" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && break
+    sleep 0.1
+done
+echo "end-of-game box: ${w}x$h at $x,$y, frame ${top:-none}, off centre by $((dx / 2)),$((dy / 2))"
+[ -n "$top" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the end-of-game box is not centred on the screen"
+ends_cleanly "$end_pid" HUP "the end-of-game box"
+
+echo "PASS: $rounds signals ended the program with exit code 0 ($wayland_rounds of them on Wayland)," \
+    "the slowest in $slowest ms; $early more came before main"
