@@ -1,11 +1,13 @@
 #include "commandline.h"
 
 #include "settings.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -41,9 +43,30 @@ bool StartsWithOneOf(std::string_view name, const std::string_view (&prefixes)[N
                        [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; });
 }
 
+// A text of the language spoken with %1, %2, ... replaced by `values` in
+// one pass, so that nothing a value holds is taken for a placeholder; the
+// bytes of an argument pass through as they are. The texts are printed
+// before the application object exists, so they ask the translation itself.
+std::string Filled(const QString &text, std::initializer_list<std::string_view> values)
+{
+    const std::string pattern = text.toStdString();
+    std::string result;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t number = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '1') : values.size();
+        if (pattern[i] == '%' && number < values.size()) {
+            result += *(values.begin() + number);
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
 std::string Quoted(std::string_view text)
 {
-    return "„" + std::string(text) + "”";
+    //: Quotation marks around an argument the player gave.
+    return Filled(TTranslation::translate("CommandLine", "„%1”"), {text});
 }
 
 // A whole number from 0 to UINT_MAX in decimal digits, nothing else: no sign,
@@ -66,14 +89,15 @@ TCommandLine WrongCommandLine(const std::string &what)
 {
     TCommandLine result;
     result.Action = TCommandLine::caWrong;
-    result.Error = "zembliki: " + what + ". Zobacz: zembliki --help";
+    result.Error = Filled(TTranslation::translate("CommandLine", "zembliki: %1. Zobacz: zembliki --help"), {what});
     return result;
 }
 
 TCommandLine WrongSeed(std::string_view text)
 {
-    return WrongCommandLine(Quoted(text) + " nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do "
-                            + std::to_string(MaxSeed));
+    return WrongCommandLine(Filled(
+        TTranslation::translate("CommandLine", "%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2"),
+        {Quoted(text), std::to_string(MaxSeed)}));
 }
 
 // Qt's options, -name or --name: how many of the arguments that follow are
@@ -112,7 +136,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         const bool hasNext = i + 1 < argc;
 
         if (optionsEnded || argument.size() < 2 || argument[0] != '-')
-            return WrongCommandLine("nieoczekiwany argument " + Quoted(argument));
+            return WrongCommandLine(
+                Filled(TTranslation::translate("CommandLine", "nieoczekiwany argument %1"), {Quoted(argument)}));
 
         if (argument == "--") {
             optionsEnded = true;
@@ -122,17 +147,20 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         } else if (argument == "--seed" || argument.substr(0, 7) == "--seed=") {
             const bool attached = argument != "--seed";
             if (!attached && !hasNext)
-                return WrongCommandLine("opcja " + Quoted(argument) + " wymaga liczby");
+                return WrongCommandLine(
+                    Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga liczby"), {Quoted(argument)}));
             const std::string_view seed = attached ? argument.substr(7) : std::string_view(argv[++i]);
             result.Seed = ReadSeed(seed);
             if (!result.Seed)
                 return WrongSeed(seed);
         } else if (const std::optional<int> values = QtOptionValues(argument)) {
             if (*values > 0 && !hasNext)
-                return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
+                return WrongCommandLine(
+                    Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga wartości"), {Quoted(argument)}));
             i += *values;
         } else {
-            return WrongCommandLine("nieznana opcja " + Quoted(argument));
+            return WrongCommandLine(
+                Filled(TTranslation::translate("CommandLine", "nieznana opcja %1"), {Quoted(argument)}));
         }
     }
     return result;
@@ -140,27 +168,28 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
 
 std::string HelpText()
 {
-    return "Użycie: zembliki [OPCJA...]\n"
-           "Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.\n"
-           "\n"
-           "Opcje:\n"
-           "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
-           "  -v, --version      wypisuje wersję programu i kończy działanie\n"
-           "      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy\n"
-           "                     działanie\n"
-           "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do "
-           + std::to_string(MaxSeed)
-           + ")\n"
-             "                     zamiast od zegara: ta sama liczba daje te same\n"
-             "                     zwierzaki w tych samych miejscach\n"
-             "\n"
-             "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
-             "\n"
-             "Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F4 najlepsze wyniki,\n"
-             "F1 zasady gry.\n"
-             "\n"
-             "Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt\n"
-             "(zwykle ~/.local/share/zembliki/scores.txt).\n";
+    //: --help; the option names and $XDG_DATA_HOME stay as they are.
+    return Filled(TTranslation::translate(
+                      "CommandLine", "Użycie: zembliki [OPCJA...]\n"
+                                     "Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.\n"
+                                     "\n"
+                                     "Opcje:\n"
+                                     "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
+                                     "  -v, --version      wypisuje wersję programu i kończy działanie\n"
+                                     "      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy\n"
+                                     "                     działanie\n"
+                                     "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)\n"
+                                     "                     zamiast od zegara: ta sama liczba daje te same\n"
+                                     "                     zwierzaki w tych samych miejscach\n"
+                                     "\n"
+                                     "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
+                                     "\n"
+                                     "Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F4 najlepsze wyniki,\n"
+                                     "F1 zasady gry.\n"
+                                     "\n"
+                                     "Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt\n"
+                                     "(zwykle ~/.local/share/zembliki/scores.txt).\n"),
+                  {std::to_string(MaxSeed)});
 }
 
 std::string VersionText()

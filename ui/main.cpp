@@ -5,6 +5,7 @@
 #include "mainform.h"
 #include "scorescommand.h"
 #include "termination.h"
+#include "translation.h"
 #include "windowsystem.h"
 
 #include <exception>
@@ -25,6 +26,8 @@ int Print(std::ostream &stream, const std::string &text, int exitCode)
 
 int main(int argc, char *argv[])
 {
+    // The player's language, before the first word is printed.
+    const TTranslation translation(PlayerLanguage());
     const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::caHelp:

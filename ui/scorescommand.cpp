@@ -3,10 +3,20 @@
 #include "scorestore.h"
 #include "scoretext.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 int PrintBestScores()
 {
+    // The scores' words are translated through the application object, as
+    // in the window; this one needs no display, and gets the translation as
+    // it is made (TTranslation).
+    int argc = 1;
+    char name[] = "zembliki";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+
     const TScoreStore store;
     const TScoreReport report = store.Load();
     std::cout << ScoreText::Table(report.Table).toStdString() << std::flush;

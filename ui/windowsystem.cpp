@@ -1,5 +1,7 @@
 #include "windowsystem.h"
 
+#include "translation.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -9,8 +11,13 @@
 
 namespace {
 
-constexpr char NoDisplayLine[] = "zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym "
-                                 "(sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).\n";
+// In the language the game speaks, put into words before the connection is
+// tried: once it has failed, nothing more is done than printing it.
+std::string &NoDisplayLine()
+{
+    static std::string line;
+    return line;
+}
 
 struct THeldMessage
 {
@@ -31,7 +38,7 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, cons
 {
     if (type == QtFatalMsg) {
         // Nothing more can be done if stderr is gone as well.
-        static_cast<void>(std::fputs(NoDisplayLine, stderr));
+        static_cast<void>(std::fputs(NoDisplayLine().c_str(), stderr));
         static_cast<void>(std::fflush(stderr));
         std::_Exit(1);
     }
@@ -42,6 +49,11 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, cons
 
 std::unique_ptr<TGameApplication> ConnectToWindowSystem(int &argc, char **argv)
 {
+    NoDisplayLine() =
+        TTranslation::translate("WindowSystem", "zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć "
+                                                "z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).")
+            .toStdString()
+        + '\n';
     const QtMessageHandler passOn = qInstallMessageHandler(HoldWhileConnecting);
     auto application = std::make_unique<TGameApplication>(argc, argv);
     qInstallMessageHandler(passOn);
