@@ -40,7 +40,12 @@ QStringList ColumnTitles()
 
 QString LevelName(TGameLevel level)
 {
-    return QCoreApplication::translate("Level", LevelInfo(level).Caption);
+    return LevelName(LevelInfo(level).Caption);
+}
+
+QString LevelName(const std::string &caption)
+{
+    return QCoreApplication::translate("Level", caption.c_str());
 }
 
 QString Date(std::int64_t secondsSinceEpoch)

@@ -421,8 +421,9 @@ void TMainForm::RecordResult()
 // The animals still on the board stay in sight behind the box and after it.
 void TMainForm::ShowGameOver()
 {
-    const QString text =
-        tr("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2").arg(FGame.Score()).arg(ScoreText::LevelName(FGame.Level()));
+    const QString text = tr("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
+                             .arg(FGame.Score())
+                             .arg(ScoreText::LevelName(FGame.LevelName()));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("GameOverBox"));
     // A plain box: some styles give a standard button a picture of its own.
