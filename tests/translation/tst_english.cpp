@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -167,6 +168,9 @@ void TestEnglish::initTestCase()
 {
     // Games played to the end here keep their results to themselves.
     qputenv("XDG_DATA_HOME", FScoresHome.path().toUtf8());
+    // The screen the windows are laid out for: 96 dots per inch, at the pixel
+    // ratio CTest asks for.
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
     QCOMPARE(qApp->devicePixelRatio(),
              qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0);
 }
