@@ -24,9 +24,9 @@ case "$mode" in
 esac
 
 build_packages=(cmake make g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins
-                fonts-liberation fonts-dejavu-core groff-base)
+                qt6-l10n-tools qt6-tools-dev fonts-liberation fonts-dejavu-core groff-base)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
-               lintian man-db weston qt6-wayland xfwm4 dbus-daemon clang clang-format clang-tidy)
+               lintian man-db locales weston qt6-wayland xfwm4 dbus-daemon clang clang-format clang-tidy)
 
 source tools/packages.sh
 

@@ -18,7 +18,7 @@ set(CPACK_PACKAGE_DESCRIPTION [[
 Animals pop up at random places on a forest floor and run away after a
 few seconds; catch as many as you can with the mouse before the 30-second
 clock runs out. Three levels decide how long the animals stay and how
-often new ones come. The game speaks Polish.]])
+often new ones come. The game speaks English and Polish.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

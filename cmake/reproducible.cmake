@@ -25,3 +25,11 @@ else()
 endif()
 
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+
+# The resource compiler stores a time with every item it packs: the build's
+# one, not the time the file was checked out or made. Called in each folder
+# that packs resources (pictures, translations).
+function(zembliki_resources_stamped_with_build_time)
+    set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM
+        "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZEMBLIKI_SOURCE_DATE_EPOCH}")
+endfunction()

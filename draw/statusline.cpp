@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int StatusTextPixels = 21;
@@ -21,13 +23,13 @@ QString StatusText(const TGame &game)
     switch (game.State()) {
     case gsRunning:
         // Whole seconds, truncated: 29.8 shows as 29 and the last second as 0.
-        return QStringLiteral("Zdobyte punkty: %1      Pozostały czas: %2")
+        return QCoreApplication::translate("StatusLine", "Zdobyte punkty: %1      Pozostały czas: %2")
             .arg(game.Score())
             .arg(static_cast<int>(game.TimeLeft()));
     case gsPaused:
-        return QStringLiteral("Gra wstrzymana - naciśnij F3 aby wznowić.");
+        return QCoreApplication::translate("StatusLine", "Gra wstrzymana - naciśnij F3 aby wznowić.");
     case gsIdle:
         break;
     }
-    return QStringLiteral("Naciśnij F2, aby rozpocząć nową grę.");
+    return QCoreApplication::translate("StatusLine", "Naciśnij F2, aby rozpocząć nową grę.");
 }

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -71,7 +72,9 @@ TPicture Load(const std::string &name, TKeying keying)
 } // namespace
 
 TResourceNotFound::TResourceNotFound(const std::string &name)
-    : std::runtime_error("Brak wbudowanego zasobu \"" + name + "\".")
+    : std::runtime_error(QCoreApplication::translate("Catalogue", "Brak wbudowanego zasobu \"%1\".")
+                             .arg(QString::fromStdString(name))
+                             .toStdString())
     , FName(name)
 {
 }

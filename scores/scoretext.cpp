@@ -8,6 +8,16 @@
 namespace ScoreText {
 namespace {
 
+// The rules know no language: their level table (game/game.cpp) names the
+// levels in Polish, and each name is translated where it is shown. Listed
+// here for lupdate; a name missing here stays Polish in English, which the
+// tests of the English windows find.
+[[maybe_unused]] constexpr const char *LevelNames[] = {
+    QT_TRANSLATE_NOOP("Level", "Początkujący"),
+    QT_TRANSLATE_NOOP("Level", "Średniozaawansowany"),
+    QT_TRANSLATE_NOOP("Level", "Ekspert"),
+};
+
 // The place and the points line up on the right, the rest on the left.
 bool IsNumberColumn(int column)
 {
@@ -30,12 +40,19 @@ QStringList ColumnTitles()
 
 QString LevelName(TGameLevel level)
 {
-    return QString::fromUtf8(LevelInfo(level).Caption);
+    return LevelName(LevelInfo(level).Caption);
+}
+
+QString LevelName(const std::string &caption)
+{
+    return QCoreApplication::translate("Level", caption.c_str());
 }
 
 QString Date(std::int64_t secondsSinceEpoch)
 {
-    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    //: How a date and time are written, in QDateTime's format.
+    const QString format = QCoreApplication::translate("ScoreText", "dd.MM.yyyy HH:mm");
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(format);
 }
 
 QString NoScores()

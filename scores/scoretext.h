@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 
 // The words the best scores are shown in, the same in the window and on the
 // command line.
@@ -13,9 +14,14 @@ namespace ScoreText {
 
 // Place, points, player, date, seed.
 QStringList ColumnTitles();
-// The level's name as the Level menu spells it.
+// The level's name in the language the game speaks, as the Level menu, the
+// end-of-game box and the best scores show it.
 QString LevelName(TGameLevel level);
-// When the game ended, in the player's time zone: 16.12.2026 08:45.
+// A name of the rules' level table (TLevelInfo::Caption, TGame::LevelName())
+// in the language the game speaks.
+QString LevelName(const std::string &caption);
+// When the game ended, in the player's time zone: 16.12.2026 08:45, in
+// English 2026-12-16 08:45.
 QString Date(std::int64_t secondsSinceEpoch);
 // What an empty level shows.
 QString NoScores();

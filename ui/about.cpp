@@ -33,7 +33,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : TOkDialog(ClientWidth, ClientHeight, parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("O programie"));
+    setWindowTitle(tr("O programie"));
     // The layout was measured for an 11-pixel sans-serif of Arial's width; the
     // desktop's usual DejaVu Sans is too wide for the copyright line to fit the
     // panel. fontconfig maps Arial to Liberation Sans, which the game installs.
@@ -43,7 +43,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setFont(small);
 
     // OK first (TOkDialog).
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(79, 148, 75, 25);
     OKButton->setDefault(true);
@@ -67,8 +67,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setPixmap(QPixmap::fromImage(Catalogue::LoadTransparentPicture("ANIMAL_1").Image()));
 
     ProductName = NewLabel(QStringLiteral("ProductName"), QStringLiteral("Zembliki"), Panel1, 88, 16);
-    Version = NewLabel(QStringLiteral("Version"), QStringLiteral("Wersja %1").arg(QString::fromUtf8(ProgramVersion)),
-                       Panel1, 88, 40);
+    Version =
+        NewLabel(QStringLiteral("Version"), tr("Wersja %1").arg(QString::fromUtf8(ProgramVersion)), Panel1, 88, 40);
     // Labels stop at the panel's inner edge rather than cover its bevel.
     const int roomLeft = Panel1->contentsRect().right() + 1 - 8;
     Copyright = NewLabel(QStringLiteral("Copyright"), QString::fromUtf8(CopyrightText), Panel1, 8, 80);

@@ -2,13 +2,13 @@
 
 #include "quoting.h"
 #include "settings.h"
-
-#include <QCoreApplication>
+#include "translation.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -111,21 +111,21 @@ TCommandLine WrongCommandLine(const std::string &what)
 {
     TCommandLine result;
     result.Action = TCommandLine::caWrong;
-    result.Error = "zembliki: " + what + ". Zobacz: zembliki --help";
+    result.Error = Filled(TTranslation::translate("CommandLine", "zembliki: %1. Zobacz: zembliki --help"), {what});
     return result;
 }
 
 TCommandLine WrongSeed(std::string_view text)
 {
-    return WrongCommandLine(Quoted(text) + " nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do "
-                            + std::to_string(MaxSeed));
+    return WrongCommandLine(Filled(
+        TTranslation::translate("CommandLine", "%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2"),
+        {Quoted(text), std::to_string(MaxSeed)}));
 }
 
 TCommandLine WrongGeometry(std::string_view text)
 {
-    return WrongCommandLine(
-        Quoted(text)
-        + QCoreApplication::translate("TCommandLine", " nie jest poprawną geometrią okna, np. +100+50").toStdString());
+    return WrongCommandLine(Filled(
+        TTranslation::translate("CommandLine", "%1 nie jest poprawną geometrią okna, np. +100+50"), {Quoted(text)}));
 }
 
 std::string_view OptionName(std::string_view argument)
@@ -165,7 +165,8 @@ std::optional<TCommandLine> TakeQtOption(TCommandLine &result, std::string_view 
                                          const char *const *argv, int values)
 {
     if (values > 0 && i + 1 >= argc)
-        return WrongCommandLine("opcja " + Quoted(argument) + " wymaga wartości");
+        return WrongCommandLine(
+            Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga wartości"), {Quoted(argument)}));
     if (IsOneOf(OptionName(argument), GeometryOptions)) {
         ++i;
         const std::string_view geometry = argv[i] ? argv[i] : "";
@@ -194,7 +195,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         const bool hasNext = i + 1 < argc;
 
         if (optionsEnded || argument.size() < 2 || argument[0] != '-')
-            return WrongCommandLine("nieoczekiwany argument " + Quoted(argument));
+            return WrongCommandLine(
+                Filled(TTranslation::translate("CommandLine", "nieoczekiwany argument %1"), {Quoted(argument)}));
 
         if (argument == "--") {
             optionsEnded = true;
@@ -204,7 +206,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         } else if (argument == "--seed" || argument.substr(0, 7) == "--seed=") {
             const bool attached = argument != "--seed";
             if (!attached && !hasNext)
-                return WrongCommandLine("opcja " + Quoted(argument) + " wymaga liczby");
+                return WrongCommandLine(
+                    Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga liczby"), {Quoted(argument)}));
             const std::string_view seed = attached ? argument.substr(7) : std::string_view(argv[++i]);
             result.Seed = ReadSeed(seed);
             if (!result.Seed)
@@ -213,7 +216,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
             if (std::optional<TCommandLine> wrong = TakeQtOption(result, argument, i, argc, argv, *values))
                 return *wrong;
         } else {
-            return WrongCommandLine("nieznana opcja " + Quoted(argument));
+            return WrongCommandLine(
+                Filled(TTranslation::translate("CommandLine", "nieznana opcja %1"), {Quoted(argument)}));
         }
     }
     return result;
@@ -221,27 +225,28 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
 
 std::string HelpText()
 {
-    return "Użycie: zembliki [OPCJA...]\n"
-           "Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.\n"
-           "\n"
-           "Opcje:\n"
-           "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
-           "  -v, --version      wypisuje wersję programu i kończy działanie\n"
-           "      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy\n"
-           "                     działanie\n"
-           "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do "
-           + std::to_string(MaxSeed)
-           + ")\n"
-             "                     zamiast od zegara: ta sama liczba daje te same\n"
-             "                     zwierzaki w tych samych miejscach\n"
-             "\n"
-             "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
-             "\n"
-             "Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F4 najlepsze wyniki,\n"
-             "F1 zasady gry.\n"
-             "\n"
-             "Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt\n"
-             "(zwykle ~/.local/share/zembliki/scores.txt).\n";
+    //: --help; the option names and $XDG_DATA_HOME stay as they are.
+    return Filled(TTranslation::translate(
+                      "CommandLine", "Użycie: zembliki [OPCJA...]\n"
+                                     "Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.\n"
+                                     "\n"
+                                     "Opcje:\n"
+                                     "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
+                                     "  -v, --version      wypisuje wersję programu i kończy działanie\n"
+                                     "      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy\n"
+                                     "                     działanie\n"
+                                     "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)\n"
+                                     "                     zamiast od zegara: ta sama liczba daje te same\n"
+                                     "                     zwierzaki w tych samych miejscach\n"
+                                     "\n"
+                                     "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
+                                     "\n"
+                                     "Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F4 najlepsze wyniki,\n"
+                                     "F1 zasady gry.\n"
+                                     "\n"
+                                     "Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt\n"
+                                     "(zwykle ~/.local/share/zembliki/scores.txt).\n"),
+                  {std::to_string(MaxSeed)});
 }
 
 std::string VersionText()

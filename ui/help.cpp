@@ -10,24 +10,25 @@
 namespace {
 
 // One paragraph per line. Where a sentence runs on into the next line, the
-// line keeps its trailing space.
+// line keeps its trailing space. A translation keeps the lines, each short
+// enough to stay one line in the window.
 constexpr const char *RulesText[] = {
-    "ZASADY GRY",
+    QT_TRANSLATE_NOOP("THelpForm", "ZASADY GRY"),
     "",
-    "Celem gry jest łapanie uciekających Zembliki poprzez klikanie ",
-    "ich myszką. Zembliki pojawiają się losowo w różnych miejscach ",
-    "planszy i znikają po kilku sekundach.",
+    QT_TRANSLATE_NOOP("THelpForm", "Celem gry jest łapanie uciekających Zembliki poprzez klikanie "),
+    QT_TRANSLATE_NOOP("THelpForm", "ich myszką. Zembliki pojawiają się losowo w różnych miejscach "),
+    QT_TRANSLATE_NOOP("THelpForm", "planszy i znikają po kilku sekundach."),
     "",
-    "Liczba pojawiających się Zembliki i czas po jakim znikają zależą ",
-    "od wybranego poziomu trudności.",
+    QT_TRANSLATE_NOOP("THelpForm", "Liczba pojawiających się Zembliki i czas po jakim znikają zależą "),
+    QT_TRANSLATE_NOOP("THelpForm", "od wybranego poziomu trudności."),
     "",
-    "PUNKTACJA",
+    QT_TRANSLATE_NOOP("THelpForm", "PUNKTACJA"),
     "",
-    "+20 punktów za każdą złapaną Zembliki",
+    QT_TRANSLATE_NOOP("THelpForm", "+20 punktów za każdą złapaną Zembliki"),
     "",
-    "-10 punktów za każdą Zembliki, której nie udało się złapać",
+    QT_TRANSLATE_NOOP("THelpForm", "-10 punktów za każdą Zembliki, której nie udało się złapać"),
     "",
-    "-10 punktów za każde błędne kliknięcie",
+    QT_TRANSLATE_NOOP("THelpForm", "-10 punktów za każde błędne kliknięcie"),
 };
 static_assert(std::size(RulesText) == 16);
 
@@ -42,7 +43,7 @@ THelpForm::THelpForm(QWidget *parent)
     : TOkDialog(ClientWidth, ClientHeight, parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QStringLiteral("Zasady gry"));
+    setWindowTitle(tr("Zasady gry"));
 
     // The button panel first, for OK's sake (TOkDialog).
     Panel1 = new QFrame(this);
@@ -51,7 +52,7 @@ THelpForm::THelpForm(QWidget *parent)
     Panel1->setLineWidth(1);
     Panel1->setGeometry(0, 302, 440, 49);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), Panel1);
+    OKButton = new QPushButton(tr("OK"), Panel1);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(184, 8, 89, 25);
     OKButton->setDefault(true);
@@ -103,7 +104,7 @@ QStringList THelpForm::RulesLines()
 {
     QStringList lines;
     for (const char *line : RulesText)
-        lines.append(QString::fromUtf8(line));
+        lines.append(*line ? tr(line) : QString());
     return lines;
 }
 

@@ -4,11 +4,11 @@
 #include "errorbox.h"
 #include "mainform.h"
 #include "placement.h"
+#include "quoting.h"
 #include "scorescommand.h"
 #include "termination.h"
+#include "translation.h"
 #include "windowsystem.h"
-
-#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,8 +31,9 @@ int Answer(const std::string &text)
     // Where stdout is closed or full, the player learns why nothing came,
     // if stderr can still tell them.
     const int error = errno;
-    std::cerr << QCoreApplication::translate("main", "zembliki: nie udało się wypisać odpowiedzi: ").toStdString()
-              << std::strerror(error) << '\n'
+    std::cerr << Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
+                        {std::strerror(error)})
+              << '\n'
               << std::flush;
     return 1;
 }
@@ -60,6 +61,8 @@ int main(int argc, char *argv[])
 {
     NoteTerminationSignals();
 
+    // The player's language, before the first word is printed.
+    const TTranslation translation(PlayerLanguage());
     const TCommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.Action) {
     case TCommandLine::caHelp:

@@ -10,6 +10,7 @@
 #include "player.h"
 #include "scene.h"
 #include "scoresbox.h"
+#include "scoretext.h"
 
 #include <QActionGroup>
 #include <QDateTime>
@@ -143,23 +144,23 @@ TMainForm::~TMainForm()
     FormDestroy();
 }
 
-// The captions are written plainly; each menu then underlines its letters
-// by one rule (AssignMnemonics). The level items are the rules' level table,
-// named as the rules name the levels.
+// The captions are written plainly, in the language the game speaks; each
+// menu then underlines its letters by one rule (AssignMnemonics). The level
+// items are the rules' level table, named as the rules name the levels.
 void TMainForm::CreateMenu()
 {
-    Gra1 = AddMenu(menuBar(), "Gra1", QStringLiteral("Gra"));
-    Nowa1 = AddCommand(Gra1, "Nowa1", QStringLiteral("Nowa gra"), Qt::Key_F2);
-    Pauza1 = AddCommand(Gra1, "Pauza1", QStringLiteral("Wstrzymaj/wznów grę"), Qt::Key_F3);
-    Najlepsze1 = AddCommand(Gra1, "Najlepsze1", QStringLiteral("Najlepsze wyniki"), Qt::Key_F4);
+    Gra1 = AddMenu(menuBar(), "Gra1", tr("Gra"));
+    Nowa1 = AddCommand(Gra1, "Nowa1", tr("Nowa gra"), Qt::Key_F2);
+    Pauza1 = AddCommand(Gra1, "Pauza1", tr("Wstrzymaj/wznów grę"), Qt::Key_F3);
+    Najlepsze1 = AddCommand(Gra1, "Najlepsze1", tr("Najlepsze wyniki"), Qt::Key_F4);
     AddSeparator(Gra1, "N1");
-    Zakocz1 = AddCommand(Gra1, "Zakocz1", QStringLiteral("Zakończ"));
+    Zakocz1 = AddCommand(Gra1, "Zakocz1", tr("Zakończ"));
 
-    QMenu *Poziom1 = AddMenu(menuBar(), "Poziom1", QStringLiteral("Poziom"));
+    QMenu *Poziom1 = AddMenu(menuBar(), "Poziom1", tr("Poziom"));
     FLevelItems = new QActionGroup(this);
     FLevelItems->setExclusive(true);
     for (const TGameLevel level : AllLevels) {
-        QAction *item = AddCommand(Poziom1, LevelItemNames[level], QString::fromUtf8(LevelInfo(level).Caption));
+        QAction *item = AddCommand(Poziom1, LevelItemNames[level], ScoreText::LevelName(level));
         item->setCheckable(true);
         item->setData(int(level));
         FLevelItems->addAction(item);
@@ -169,10 +170,10 @@ void TMainForm::CreateMenu()
     EkspertPoziom = FLevelItems->actions().at(glExpert);
     SredniPoziom->setChecked(true);
 
-    QMenu *Pomoc1 = AddMenu(menuBar(), "Pomoc1", QStringLiteral("Pomoc"));
-    Zasadygry1 = AddCommand(Pomoc1, "Zasadygry1", QStringLiteral("Zasady gry"), Qt::Key_F1);
+    QMenu *Pomoc1 = AddMenu(menuBar(), "Pomoc1", tr("Pomoc"));
+    Zasadygry1 = AddCommand(Pomoc1, "Zasadygry1", tr("Zasady gry"), Qt::Key_F1);
     AddSeparator(Pomoc1, "N2");
-    Oprogramie1 = AddCommand(Pomoc1, "Oprogramie1", QStringLiteral("O programie..."));
+    Oprogramie1 = AddCommand(Pomoc1, "Oprogramie1", tr("O programie..."));
 
     AssignMnemonics(menuBar()->actions());
     for (const QMenu *menu : {Gra1, Poziom1, Pomoc1})
@@ -431,9 +432,9 @@ void TMainForm::RecordResult()
 // The animals still on the board stay in sight behind the box and after it.
 void TMainForm::ShowGameOver()
 {
-    const QString text = QStringLiteral("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
+    const QString text = tr("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
                              .arg(FGame.Score())
-                             .arg(QString::fromStdString(FGame.LevelName()));
+                             .arg(ScoreText::LevelName(FGame.LevelName()));
     TGameOverBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("GameOverBox"));
     // A plain box: some styles give a standard button a picture of its own.

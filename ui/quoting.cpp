@@ -1,5 +1,7 @@
 #include "quoting.h"
 
+#include "translation.h"
+
 #include <cstdio>
 
 namespace {
@@ -120,5 +122,23 @@ std::string Escaped(std::string_view text, std::size_t limit)
 
 std::string Quoted(std::string_view text, std::size_t limit)
 {
-    return "„" + Escaped(text, limit) + "”";
+    //: Quotation marks around a text from outside the game: an argument the
+    //: player gave, a system's message.
+    return Filled(TTranslation::translate("CommandLine", "„%1”"), {Escaped(text, limit)});
+}
+
+std::string Filled(const QString &text, std::initializer_list<std::string_view> values)
+{
+    const std::string pattern = text.toStdString();
+    std::string result;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t number = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '1') : values.size();
+        if (pattern[i] == '%' && number < values.size()) {
+            result += *(values.begin() + number);
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
 }

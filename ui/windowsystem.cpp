@@ -1,6 +1,7 @@
 #include "windowsystem.h"
 
 #include "quoting.h"
+#include "translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,15 +47,13 @@ std::vector<THeldMessage> &HeldMessages()
     return held;
 }
 
-std::string Translated(const char *text)
-{
-    return QCoreApplication::translate("ConnectToWindowSystem", text).toStdString();
-}
-
+// The lines are put into words while the application object is still being
+// made, so they ask the translation itself.
 std::string NoDisplayLine()
 {
-    return Translated("zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym "
-                      "(sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).");
+    return TTranslation::translate("WindowSystem", "zembliki: gra potrzebuje ekranu graficznego, a nie udało się "
+                                                   "połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).")
+        .toStdString();
 }
 
 // The line goes out in one write, so that it stays whole and last after
@@ -132,23 +131,27 @@ std::string WhyNoPlatform(const QString &fatalText)
     for (const THeldMessage &message : HeldMessages()) {
         if (const QRegularExpressionMatch match = notFound.match(message.Text); match.hasMatch()) {
             const QRegularExpressionMatch list = available.match(fatalText);
-            std::string line =
-                Translated("zembliki: nie ma wtyczki platformy Qt ") + Quoted(match.captured(1).toStdString());
-            if (list.hasMatch())
-                line += Translated(" (dostępne: ") + Escaped(list.captured(1).toStdString(), 200) + ")";
-            return line + ".";
+            const std::string plugin = Quoted(match.captured(1).toStdString());
+            if (!list.hasMatch())
+                return Filled(TTranslation::translate("WindowSystem", "zembliki: nie ma wtyczki platformy Qt %1."),
+                              {plugin});
+            return Filled(
+                TTranslation::translate("WindowSystem", "zembliki: nie ma wtyczki platformy Qt %1 (dostępne: %2)."),
+                {plugin, Escaped(list.captured(1).toStdString(), 200)});
         }
         if (const QRegularExpressionMatch match = notLoaded.match(message.Text); match.hasMatch()) {
             anyNamed = true;
             const QString error = PluginLoadError(match.captured(1), match.captured(2));
             if (!error.isEmpty())
-                return Translated("zembliki: nie udało się wczytać wtyczki platformy Qt ")
-                       + Quoted(match.captured(1).toStdString()) + ": " + Escaped(error.toStdString(), 200);
+                return Filled(TTranslation::translate("WindowSystem",
+                                                      "zembliki: nie udało się wczytać wtyczki platformy Qt %1: %2"),
+                              {Quoted(match.captured(1).toStdString()), Escaped(error.toStdString(), 200)});
         }
     }
     if (!anyNamed)
-        return Translated("zembliki: nie podano nazwy wtyczki platformy Qt (opcja -platform lub zmienna "
-                          "QT_QPA_PLATFORM).");
+        return TTranslation::translate("WindowSystem", "zembliki: nie podano nazwy wtyczki platformy Qt (opcja "
+                                                       "-platform lub zmienna QT_QPA_PLATFORM).")
+            .toStdString();
     return NoDisplayLine();
 }
 

@@ -28,6 +28,7 @@ files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(
     ./usr/games/zembliki
     ./usr/share/man/man6/zembliki.6.gz
+    ./usr/share/man/pl/man6/zembliki.6.gz
     ./usr/share/doc/zembliki/copyright
     ./usr/share/doc/zembliki/changelog.gz
     "./usr/share/applications/$id.desktop"

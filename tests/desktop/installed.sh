@@ -2,9 +2,10 @@
 # Installs the build into a fresh folder and checks what a desktop and a
 # player read there: the program in games/ without a run path, the desktop
 # entry and the AppStream file passing their validators without a warning
-# and naming each other, the program and the current version, the icon at
-# every size, the man page clean under groff, and the copyright file and
-# changelog.
+# and naming each other, the program and the current version, English texts
+# with Polish translations, the icon at every size, the man page in English
+# and in Polish clean under groff, man choosing by the reader's locale, and
+# the copyright file and changelog.
 #
 #   installed.sh CMAKE BUILD_FOLDER WORK_FOLDER APP_ID VERSION
 set -euo pipefail
@@ -52,6 +53,8 @@ key() {
 # A game with a window of its own, started without a terminal.
 [ "$(key Terminal)" = false ] || fail "Terminal is '$(key Terminal)'"
 [ -n "$(key 'Comment\[pl\]')" ] || fail "no Polish comment"
+[ "$(key Comment)" = "Catch the animals before they run away" ] || fail "the comment is not English: '$(key Comment)'"
+[ "$(key 'Comment\[pl\]')" = "Łap zwierzaki, zanim uciekną" ] || fail "Polish comment: '$(key 'Comment\[pl\]')'"
 # The entry starts the installed program by its path, whatever PATH holds.
 [ "$(key Exec)" = "$program" ] || fail "Exec is '$(key Exec)', not $program"
 [ "$("$(key Exec)" --version)" = "zembliki $version" ] || fail "the entry's program does not answer --version"
@@ -63,6 +66,14 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the newest release is $newest, the build is $version"
 grep -q '<lang>pl</lang>' "$metainfo" || fail "the AppStream file does not say the game speaks Polish"
+grep -q '<lang>en</lang>' "$metainfo" || fail "the AppStream file does not say the game speaks English"
+# English summary and description, each with its Polish translation.
+grep -qx '  <summary>Catch the animals before they run away</summary>' "$metainfo" || fail "no English summary"
+grep -qx '  <summary xml:lang="pl">Łap zwierzaki, zanim uciekną</summary>' "$metainfo" || fail "no Polish summary"
+english=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | grep -c '^    <p>$' || true)
+polish=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | grep -c '^    <p xml:lang="pl">$' || true)
+[ "$english" -ge 3 ] && [ "$english" = "$polish" ] ||
+    fail "the description has $english English paragraphs and $polish Polish ones"
 grep -q '<image>https://[^<]*/screenshot.png</image>' "$metainfo" || fail "no screenshot address"
 
 # A PNG stores its width and height as big-endian numbers at bytes 16 to 23.
@@ -76,16 +87,42 @@ for size in 16 22 32 48 64 128 256; do
 done
 grep -q "<svg" "$share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
 
-# The man page, in section 6: groff reads it without a single warning, and
-# its NAME line gives the one-line description whatis shows.
+# The man page, in section 6, in English and, where Debian puts translated
+# pages, in Polish: groff reads each without a single warning, and its NAME
+# line gives the one-line description whatis shows.
 page=$share/man/man6/zembliki.6.gz
-[ -f "$page" ] || fail "no man page $page"
-report=$(zcat "$page" | groff -man -ww -z 2>&1) || fail "groff failed on the man page"
-[ -z "$report" ] || fail "groff warns about the man page: $report"
-whatis=$(lexgrog "$page" 2>&1) || fail "no whatis line: $whatis"
-grep -q 'zembliki - ' <<<"$whatis" || fail "whatis line: $whatis"
-grep -q '\[u' <<<"$whatis" && fail "the whatis line shows groff's escapes: $whatis"
-man -l "$page" 2>/dev/null | grep -q "Zembliki $version" || fail "the man page is not that of version $version"
+polish_page=$share/man/pl/man6/zembliki.6.gz
+for each in "$page" "$polish_page"; do
+    [ -f "$each" ] || fail "no man page $each"
+    report=$(zcat "$each" | groff -man -ww -z 2>&1) || fail "groff failed on $each"
+    [ -z "$report" ] || fail "groff warns about $each: $report"
+    whatis=$(lexgrog "$each" 2>&1) || fail "no whatis line in $each: $whatis"
+    grep -q 'zembliki - ' <<<"$whatis" || fail "whatis line of $each: $whatis"
+    grep -q '\[u' <<<"$whatis" && fail "the whatis line of $each shows groff's escapes: $whatis"
+    man -l "$each" 2>/dev/null | grep -q "Zembliki $version" || fail "$each is not the page of version $version"
+done
+zcat "$page" | grep -qx '\.SH NAME' || fail "the page in man6/ is not English"
+zcat "$polish_page" | grep -qx '\.SH NAZWA' || fail "the page in pl/man6/ is not Polish"
+
+# man picks the page by the reader's locale: Polish under a Polish one,
+# English otherwise. The Polish locale is made for this test alone, in a
+# folder of its own (LOCPATH), so that nothing of the machine changes.
+locales=$work/locales
+mkdir -p "$locales"
+localedef -i pl_PL -f UTF-8 "$locales/pl_PL.UTF-8" >/dev/null 2>&1 || true
+[ -d "$locales/pl_PL.UTF-8" ] || fail "localedef could not make a Polish locale"
+reader() {
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u MANOPT -u MANPATH LOCPATH="$locales" MANPATH="$share/man" \
+        MANPAGER=cat PAGER=cat MANWIDTH=80 "$@"
+}
+[ "$(reader LANG=pl_PL.UTF-8 man -w zembliki)" = "$polish_page" ] ||
+    fail "under a Polish locale man finds $(reader LANG=pl_PL.UTF-8 man -w zembliki)"
+reader LANG=pl_PL.UTF-8 man zembliki 2>/dev/null | grep -q 'SKŁADNIA' || fail "man does not show the Polish page"
+for english_locale in C.UTF-8 en_US.UTF-8; do
+    [ "$(reader LANG=$english_locale man -w zembliki)" = "$page" ] ||
+        fail "under $english_locale man finds $(reader LANG=$english_locale man -w zembliki)"
+done
+reader LANG=C.UTF-8 man zembliki 2>/dev/null | grep -q 'SYNOPSIS' || fail "man does not show the English page"
 
 # The copyright file is machine-readable; the changelog's newest entry is
 # the version being built.

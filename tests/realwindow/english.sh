@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real program in English, in a real X server under openbox, as a player
+# whose language is English meets it: the main window with its Game menu
+# open, the rules window titled Rules, the About and best scores windows,
+# and, once a game has run out of time, the box that ends it. Each window is
+# found by its English title, and its picture is left in the output folder
+# (english-openbox-*.png).
+#
+#   english.sh GAME OUTPUT_FOLDER
+set -euo pipefail
+
+game=$1
+out=$2
+mkdir -p "$out"
+rm -f "$out"/english-openbox-*.png
+
+source "$(dirname "$0")/../processes.sh"
+
+fail() {
+    echo "FAIL (English): $*" >&2
+    exit 1
+}
+source "$(dirname "$0")/windows.sh"
+source "$(dirname "$0")/../xsession.sh"
+xsession_start openbox || fail "the X session did not start"
+
+shot() {
+    import -window root "png:$out/english-openbox-$1.png"
+    echo "$out/english-openbox-$1.png"
+}
+
+# A few best scores of the test's own.
+export XDG_DATA_HOME=$out/data-english
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$XDG_DATA_HOME/zembliki"
+printf 'zembliki-scores 1\nintermediate\t340\t2026-12-16T08:45:27Z\t-\tJan Kowalski\nexpert\t120\t2026-12-16T09:01:02Z\t42\tjan\n' \
+    >"$XDG_DATA_HOME/zembliki/scores.txt"
+
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$game" --seed 1216 \
+    >"$out/game-english.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+window=$(window_titled Zembliki)
+[ -n "$window" ] || fail "no window titled Zembliki"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+shot main
+
+# The Game menu, opened by its underlined letter.
+xdotool key alt+g
+sleep 0.5
+shot menu
+xdotool key Escape
+sleep 0.3
+
+# The rules, F1.
+xdotool key F1
+rules=$(window_titled Rules)
+[ -n "$rules" ] || fail "no window titled Rules opened"
+sleep 0.5
+shot rules
+enter_closes "$rules" Rules
+
+# The About window, from the Help menu by keyboard.
+xdotool windowactivate --sync "$window"
+sleep 0.3
+xdotool key alt+h
+sleep 0.3
+xdotool key a
+about=$(window_titled "About Zembliki")
+[ -n "$about" ] || fail "no window titled About Zembliki opened"
+sleep 0.5
+shot about
+enter_closes "$about" "About Zembliki"
+
+# The best scores, F4.
+xdotool windowactivate --sync "$window"
+sleep 0.3
+xdotool key F4
+scores=$(window_titled "Best scores")
+[ -n "$scores" ] || fail "no window titled Best scores opened"
+sleep 0.5
+shot scores
+enter_closes "$scores" "Best scores"
+
+# A whole game, F2, at the level the Level menu starts on: 30 seconds later
+# the end box opens over the main window, titled as the game is.
+xdotool windowactivate --sync "$window"
+sleep 0.3
+xdotool key F2
+box=""
+for _ in $(seq 400); do
+    box=$(xdotool search --onlyvisible --name '^Zembliki$' | grep -vx "$window" | head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no box opened at the end of the game"
+sleep 0.5
+shot end-box
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^Zembliki$' | grep -qx "$box" || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Zembliki$' | grep -qx "$box" && fail "Enter did not close the end box"
+shot after-game >/dev/null
+
+xdotool windowactivate --sync "$window"
+xdotool key alt+F4 2>/dev/null || true
+wait_bounded "$game_pid" 10 || fail "the program ended with an error"
+if [ -s "$out/game-english.log" ]; then
+    echo "the program printed:"
+    cat "$out/game-english.log"
+fi
+echo "PASS (English): screenshots in $out"

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The language the real program speaks under each setting of the player's
+# locale: the first line of --help and of --scores, one row of the table at a
+# time, each started from an environment that holds nothing but the row's
+# settings. Then what is printed before any window exists, in English and in
+# Polish, word for word: --help, a wrong option, a bad seed, no display, and
+# --version, which is the same in both.
+#
+#   languages.sh GAME VERSION
+set -euo pipefail
+
+game=$1
+version=$2
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# No best scores yet, and nothing of the machine's own locale.
+base=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+      "XDG_DATA_HOME=$work/data")
+
+# settings (space-separated, may be empty) | language
+rows=(
+    "|pl"
+    "LANG=|pl"
+    "LANG=C|pl"
+    "LANG=POSIX|pl"
+    "LANG=C.UTF-8|pl"
+    "LANG=pl_PL.UTF-8|pl"
+    "LANG=pl_PL.ISO-8859-2|pl"
+    "LANG=pl|pl"
+    "LANG=en_US.UTF-8|en"
+    "LANG=en_GB.UTF-8|en"
+    "LANG=en|en"
+    "LANG=de_DE.UTF-8|en"
+    "LANG=fr_FR.UTF-8|en"
+    "LANGUAGE=de:en|en"
+    "LANGUAGE=de:pl|pl"
+    "LANGUAGE=pl LANG=en_US.UTF-8|pl"
+    "LANGUAGE=en LANG=pl_PL.UTF-8|en"
+    "LANGUAGE=en:pl LANG=pl_PL.UTF-8|en"
+    "LC_ALL=en_US.UTF-8 LANG=pl_PL.UTF-8|en"
+    "LC_MESSAGES=en_US.UTF-8 LANG=pl_PL.UTF-8|en"
+    "LC_ALL=C LANG=en_US.UTF-8|pl"
+    "LC_ALL=pl_PL.UTF-8 LANG=en_US.UTF-8|pl"
+)
+
+declare -A help_line=([pl]="Użycie: zembliki [OPCJA...]" [en]="Usage: zembliki [OPTION...]")
+declare -A scores_lines=([pl]=$'Początkujący\n  Brak wyników na tym poziomie.'
+                         [en]=$'Beginner\n  No scores at this level yet.')
+
+for row in "${rows[@]}"; do
+    IFS='|' read -r settings language <<<"$row"
+    # shellcheck disable=SC2206 # the settings are split on purpose
+    environment=("${base[@]}" $settings)
+    shown=${settings:-(nothing set)}
+
+    first=$("${environment[@]}" "$game" --help | head -n 1)
+    [ "$first" = "${help_line[$language]}" ] || fail "$shown: --help begins '$first', expected '${help_line[$language]}'"
+    scores=$("${environment[@]}" "$game" --scores | head -n 2)
+    [ "$scores" = "${scores_lines[$language]}" ] || fail "$shown: --scores begins '$scores'"
+    printf '%-45s %s\n' "$shown" "$language"
+done
+
+# expect NAME LANGUAGE SETTINGS CODE STDOUT STDERR ARGUMENTS...: the whole
+# output, word for word.
+expect() {
+    local name=$1 settings=$2 code=$3 out=$4 err=$5
+    shift 5
+    local status=0
+    # shellcheck disable=SC2086 # the settings are split on purpose
+    "${base[@]}" $settings "$game" "$@" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" = "$code" ] || fail "$name: exit code $status, expected $code"
+    [ "$(cat "$work/out")" = "$out" ] || fail "$name: stdout is: $(cat "$work/out")"
+    [ "$(cat "$work/err")" = "$err" ] || fail "$name: stderr is: $(cat "$work/err")"
+}
+
+english_help="Usage: zembliki [OPTION...]
+Zembliki: catch the animals before they run away. Click them with the mouse
+before the 30 seconds are up.
+
+Options:
+  -h, --help         print this help and exit
+  -v, --version      print the program's version and exit
+      --scores       print the best scores of every level and exit
+      --seed NUMBER  seed the random numbers with NUMBER (0 to 4294967295)
+                     instead of the clock: the same number brings the same
+                     animals to the same places
+
+Qt's standard options work too, such as -platform, -style and -display.
+
+Keys: F2 new game, F3 pause and resume, F4 best scores, F1 rules.
+
+The best scores are kept in \$XDG_DATA_HOME/zembliki/scores.txt
+(usually ~/.local/share/zembliki/scores.txt)."
+polish_help="Użycie: zembliki [OPCJA...]
+Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.
+
+Opcje:
+  -h, --help         wypisuje tę pomoc i kończy działanie
+  -v, --version      wypisuje wersję programu i kończy działanie
+      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
+                     działanie
+      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do 4294967295)
+                     zamiast od zegara: ta sama liczba daje te same
+                     zwierzaki w tych samych miejscach
+
+Działają też standardowe opcje Qt, np. -platform, -style, -display.
+
+Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F4 najlepsze wyniki,
+F1 zasady gry.
+
+Najlepsze wyniki są w pliku \$XDG_DATA_HOME/zembliki/scores.txt
+(zwykle ~/.local/share/zembliki/scores.txt)."
+
+en=LANG=en_US.UTF-8
+pl=LANG=pl_PL.UTF-8
+expect "English --help" "$en" 0 "$english_help" "" --help
+expect "Polish --help" "$pl" 0 "$polish_help" "" --help
+expect "English --version" "$en" 0 "zembliki $version" "" --version
+expect "Polish --version" "$pl" 0 "zembliki $version" "" --version
+expect "English unknown option" "$en" 2 "" \
+    "zembliki: unknown option “--frobnicate”. See: zembliki --help" --frobnicate
+expect "Polish unknown option" "$pl" 2 "" \
+    "zembliki: nieznana opcja „--frobnicate”. Zobacz: zembliki --help" --frobnicate
+expect "English bad seed" "$en" 2 "" \
+    "zembliki: “12x” is not a valid seed: a whole number from 0 to 4294967295 is needed. See: zembliki --help" \
+    --seed 12x
+expect "English seed missing" "$en" 2 "" "zembliki: option “--seed” needs a number. See: zembliki --help" --seed
+expect "English stray argument" "$en" 2 "" "zembliki: unexpected argument “file.txt”. See: zembliki --help" file.txt
+expect "English no display" "$en" 1 "" \
+    "zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable)."
+expect "Polish no display" "$pl" 1 "" \
+    "zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY)."
+
+# A terminal is 80 columns wide.
+wide=$(awk 'length($0) > 80' <<<"$english_help")
+[ -z "$wide" ] || fail "English --help has lines wider than 80 columns: $wide"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS: ${#rows[@]} settings of the locale, and the texts printed before any window"

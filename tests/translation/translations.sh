@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Keeps the translations whole: lupdate reads the code into a copy of each
+# .ts file, as `cmake --build build --target update_translations` would, and
+# no entry may then be unfinished (a text new or changed in the code),
+# vanished (a translation of a text the code no longer has) or translated by
+# nothing. The files in the repository are left alone.
+#
+#   translations.sh LUPDATE SOURCE_LIST WORK_FOLDER TS_FILE... -- LUPDATE_OPTIONS...
+set -euo pipefail
+
+lupdate=$1
+list=$2
+work=$3
+shift 3
+ts_files=()
+while [ "$1" != -- ]; do ts_files+=("$1"); shift; done
+shift
+options=("$@")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+for ts in "${ts_files[@]}"; do
+    copy=$work/$(basename "$ts")
+    cp "$ts" "$copy"
+    "$lupdate" "${options[@]}" "@$list" -ts "$copy" >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; fail "lupdate"; }
+    cat "$work/lupdate.log"
+
+    # The sources of the entries that lupdate marked, one a line.
+    marked() {
+        awk -v pattern="$1" '
+            /<source>/ { source = $0; collecting = !/<\/source>/ }
+            collecting && !/<source>/ { source = source " " $0; if (/<\/source>/) collecting = 0 }
+            $0 ~ pattern { sub(/^ *<source>/, "", source); sub(/<\/source>.*/, "", source); print "  " source }
+        ' "$copy"
+    }
+    unfinished=$(marked 'type="unfinished"')
+    vanished=$(marked 'type="(vanished|obsolete)"')
+    empty=$(marked '<translation></translation>|<translation/>')
+    [ -z "$unfinished" ] || fail "$(basename "$ts"): untranslated or changed since translated:
+$unfinished
+Run: cmake --build build --target update_translations, then translate them."
+    [ -z "$vanished" ] || fail "$(basename "$ts"): translations of texts the code no longer has:
+$vanished
+Run: cmake --build build --target update_translations"
+    [ -z "$empty" ] || fail "$(basename "$ts"): translated by nothing:
+$empty"
+    grep -q 'sourcelanguage="pl_PL"' "$copy" || fail "$(basename "$ts"): the source language is not Polish"
+    count=$(grep -c '<message' "$copy")
+    echo "$(basename "$ts"): all $count texts translated"
+done
+echo "PASS"

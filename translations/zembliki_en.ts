@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl_PL">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Brak wbudowanego zasobu &quot;%1&quot;.</source>
+        <translation>The built-in item &quot;%1&quot; is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>„%1”</source>
+        <extracomment>Quotation marks around a text from outside the game: an argument the player gave, a system&apos;s message.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>zembliki: %1. Zobacz: zembliki --help</source>
+        <translation>zembliki: %1. See: zembliki --help</translation>
+    </message>
+    <message>
+        <source>%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2</source>
+        <translation>%1 is not a valid seed: a whole number from 0 to %2 is needed</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 wymaga liczby</source>
+        <translation>option %1 needs a number</translation>
+    </message>
+    <message>
+        <source>opcja %1 wymaga wartości</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>Użycie: zembliki [OPCJA...]
+Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.
+
+Opcje:
+  -h, --help         wypisuje tę pomoc i kończy działanie
+  -v, --version      wypisuje wersję programu i kończy działanie
+      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
+                     działanie
+      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)
+                     zamiast od zegara: ta sama liczba daje te same
+                     zwierzaki w tych samych miejscach
+
+Działają też standardowe opcje Qt, np. -platform, -style, -display.
+
+Klawisze: F2 nowa gra, F3 wstrzymanie i wznowienie gry, F4 najlepsze wyniki,
+F1 zasady gry.
+
+Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt
+(zwykle ~/.local/share/zembliki/scores.txt).
+</source>
+        <extracomment>--help; the option names and $XDG_DATA_HOME stay as they are.</extracomment>
+        <translation>Usage: zembliki [OPTION...]
+Zembliki: catch the animals before they run away. Click them with the mouse
+before the 30 seconds are up.
+
+Options:
+  -h, --help         print this help and exit
+  -v, --version      print the program&apos;s version and exit
+      --scores       print the best scores of every level and exit
+      --seed NUMBER  seed the random numbers with NUMBER (0 to %1)
+                     instead of the clock: the same number brings the same
+                     animals to the same places
+
+Qt&apos;s standard options work too, such as -platform, -style and -display.
+
+Keys: F2 new game, F3 pause and resume, F4 best scores, F1 rules.
+
+The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
+(usually ~/.local/share/zembliki/scores.txt).
+</translation>
+    </message>
+    <message>
+        <source>%1 nie jest poprawną geometrią okna, np. +100+50</source>
+        <translation>%1 is not a valid window geometry, such as +100+50</translation>
+    </message>
+</context>
+<context>
+    <name>DiskFile</name>
+    <message>
+        <source>folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>dowiązanie prowadzące donikąd</source>
+        <translation>a link that leads nowhere</translation>
+    </message>
+    <message>
+        <source>coś, co nie jest zwykłym plikiem</source>
+        <translation>something that is not a regular file</translation>
+    </message>
+    <message>
+        <source>„%1” jest plikiem, a nie folderem</source>
+        <translation>“%1” is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>the disk is full</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Początkujący</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Średniozaawansowany</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>Ekspert</source>
+        <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source>Miejsce</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Punkty</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Gracz</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ziarno</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <extracomment>How a date and time are written, in QDateTime&apos;s format.</extracomment>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>Brak wyników na tym poziomie.</source>
+        <translation>No scores at this level yet.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Zdobyte punkty: %1      Pozostały czas: %2</source>
+        <translation>Points scored: %1      Time left: %2</translation>
+    </message>
+    <message>
+        <source>Gra wstrzymana - naciśnij F3 aby wznowić.</source>
+        <translation>Game paused - press F3 to resume.</translation>
+    </message>
+    <message>
+        <source>Naciśnij F2, aby rozpocząć nową grę.</source>
+        <translation>Press F2 to start a new game.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>O programie</source>
+        <translation>About Zembliki</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wersja %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>ZASADY GRY</source>
+        <translation>RULES OF THE GAME</translation>
+    </message>
+    <message>
+        <source>Celem gry jest łapanie uciekających Zembliki poprzez klikanie </source>
+        <translation>The aim of the game is to catch the runaway Zembliki by </translation>
+    </message>
+    <message>
+        <source>ich myszką. Zembliki pojawiają się losowo w różnych miejscach </source>
+        <translation>clicking them with the mouse. Zembliki pop up at random </translation>
+    </message>
+    <message>
+        <source>planszy i znikają po kilku sekundach.</source>
+        <translation>places on the board and vanish after a few seconds.</translation>
+    </message>
+    <message>
+        <source>Liczba pojawiających się Zembliki i czas po jakim znikają zależą </source>
+        <translation>How many Zembliki appear and how soon they vanish depend </translation>
+    </message>
+    <message>
+        <source>od wybranego poziomu trudności.</source>
+        <translation>on the level of difficulty you choose.</translation>
+    </message>
+    <message>
+        <source>PUNKTACJA</source>
+        <translation>SCORING</translation>
+    </message>
+    <message>
+        <source>+20 punktów za każdą złapaną Zembliki</source>
+        <translation>+20 points for each one you catch</translation>
+    </message>
+    <message>
+        <source>-10 punktów za każdą Zembliki, której nie udało się złapać</source>
+        <translation>-10 points for each one that gets away</translation>
+    </message>
+    <message>
+        <source>-10 punktów za każde błędne kliknięcie</source>
+        <translation>-10 points for each click that misses</translation>
+    </message>
+    <message>
+        <source>Zasady gry</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Gra</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Nowa gra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Wstrzymaj/wznów grę</source>
+        <translation>Pause/resume</translation>
+    </message>
+    <message>
+        <source>Najlepsze wyniki</source>
+        <translation>Best scores</translation>
+    </message>
+    <message>
+        <source>Zakończ</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Poziom</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zasady gry</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>O programie...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Koniec gry!
+
+Zdobyte punkty: %1
+Poziom: %2</source>
+        <translation>Game over!
+
+Points scored: %1
+Level: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreStore</name>
+    <message>
+        <source>W miejscu pliku wyników jest %1.</source>
+        <translation>There is %1 where the scores file should be.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku wyników: %1.</source>
+        <translation>The scores file cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest uszkodzony (brak wiersza z wersją); pokazano to, co dało się odczytać.</source>
+        <translation>The scores file is damaged (its version line is missing); what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.</source>
+        <translation>A newer version of the game wrote the scores file; what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.</source>
+        <translation>The scores file is damaged (line %1); what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.</source>
+        <translation>The scores file is too large; what could be read from its beginning is shown.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.</source>
+        <translation>The score could not be saved: %1. The game keeps it until it is closed.</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu „%1”</source>
+        <translation>the folder “%1” cannot be made</translation>
+    </message>
+    <message>
+        <source>plik wyników zajmuje inna uruchomiona kopia gry</source>
+        <translation>another running copy of the game is using the scores file</translation>
+    </message>
+    <message>
+        <source>nie można zablokować pliku wyników</source>
+        <translation>the scores file cannot be locked</translation>
+    </message>
+    <message>
+        <source>nie można odczytać pliku wyników (%1)</source>
+        <translation>the scores file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>nie można odłożyć uszkodzonego pliku wyników</source>
+        <translation>the damaged scores file cannot be put aside</translation>
+    </message>
+    <message>
+        <source>Plik wyników był uszkodzony; zachowano go jako „%1”, a wyniki zapisano od nowa.</source>
+        <translation>The scores file was damaged; it was kept as “%1”, and the scores were saved afresh.</translation>
+    </message>
+</context>
+<context>
+    <name>TScoresBox</name>
+    <message>
+        <source>Najlepsze wyniki</source>
+        <translation>Best scores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rozegrana z opcją --seed %1: te same zwierzaki w tych samych miejscach</source>
+        <translation>Played with --seed %1: the same animals in the same places</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).</source>
+        <translation>zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable).</translation>
+    </message>
+    <message>
+        <source>zembliki: nie ma wtyczki platformy Qt %1.</source>
+        <translation>zembliki: there is no Qt platform plugin %1.</translation>
+    </message>
+    <message>
+        <source>zembliki: nie ma wtyczki platformy Qt %1 (dostępne: %2).</source>
+        <translation>zembliki: there is no Qt platform plugin %1 (available: %2).</translation>
+    </message>
+    <message>
+        <source>zembliki: nie udało się wczytać wtyczki platformy Qt %1: %2</source>
+        <translation>zembliki: could not load the Qt platform plugin %1: %2</translation>
+    </message>
+    <message>
+        <source>zembliki: nie podano nazwy wtyczki platformy Qt (opcja -platform lub zmienna QT_QPA_PLATFORM).</source>
+        <translation>zembliki: no Qt platform plugin was named (the -platform option or the QT_QPA_PLATFORM variable).</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>zembliki: nie udało się wypisać odpowiedzi: %1</source>
+        <translation>zembliki: could not write the answer: %1</translation>
+    </message>
+</context>
+</TS>
