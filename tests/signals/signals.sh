@@ -131,13 +131,24 @@ window_on() {
     DISPLAY=$1 timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1
 }
 
+# activate DISPLAY WINDOW: gives the window the focus. A window manager that
+# is still starting on a busy machine may refuse at first.
+activate() {
+    for _ in $(seq 25); do
+        DISPLAY=$1 xdotool windowactivate --sync "$2" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    fail "the window manager on $1 did not activate window $2"
+}
+
 # --- The end-of-game box: a game started now ends in 30 seconds. -----------
 start "${on_x11_end[@]}" -- -geometry +20+40
 end_pid=$game_pid
 window=$(window_on "$x11_end" Zembliki)
 [ -n "$window" ] || fail "no window for the end-of-game box's game"
 end_main=$window
-DISPLAY=$x11_end xdotool windowactivate --sync "$window" key F2
+activate "$x11_end" "$window"
+DISPLAY=$x11_end xdotool key F2
 game_started=$(date +%s)
 
 # --- Ignored at start, ignored for good. ------------------------------------
@@ -156,7 +167,7 @@ for modal in "Zasady gry" "O programie"; do
     start "${on_x11[@]}"
     window=$(window_on "$x11" Zembliki)
     [ -n "$window" ] || fail "no window titled Zembliki"
-    DISPLAY=$x11 xdotool windowactivate --sync "$window"
+    activate "$x11" "$window"
     if [ "$modal" = "Zasady gry" ]; then
         DISPLAY=$x11 xdotool key F1
     else
