@@ -2,6 +2,7 @@
 
 #include "diskfile.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -42,13 +43,44 @@ TOnDisk ReadFromDisk(const QString &path)
     return disk;
 }
 
+// A copy writes its name into the lock file a moment after creating it.
+// Killed in between, it leaves the file empty, and Qt, which cannot tell
+// whose it is, would wait for it to grow stale; an empty lock this old has
+// no owner coming back to it.
+constexpr std::chrono::seconds AbandonedEmptyLock(1);
+
+bool IsAbandonedEmptyLock(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (lock.getLockInfo(&pid, &host, &program))
+        return false;
+    const QFileInfo file(lock.fileName());
+    return file.exists()
+           && file.lastModified().msecsTo(QDateTime::currentDateTime())
+                  > std::chrono::milliseconds(AbandonedEmptyLock).count();
+}
+
+// Removes an abandoned empty lock, as Qt removes a stale one: one copy at a
+// time (its ".rmlock"), and only while no live process holds the file.
+bool RemoveAbandonedEmptyLock(QLockFile &lock)
+{
+    QLockFile removing(lock.fileName() + QStringLiteral(".rmlock"));
+    return removing.tryLock(0) && IsAbandonedEmptyLock(lock) && lock.removeStaleLockFile();
+}
+
 // Qt's own wait doubles its pauses from a tenth of a second; the other copy
 // is done in milliseconds, so this one looks again every few.
 bool TakeLock(QLockFile &lock, std::chrono::milliseconds wait)
 {
     const QDeadlineTimer deadline(wait);
     while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        if (IsAbandonedEmptyLock(lock) && RemoveAbandonedEmptyLock(lock))
+            continue;
+        if (deadline.hasExpired())
             return false;
         QThread::msleep(QRandomGenerator::global()->bounded(2, 10));
     }

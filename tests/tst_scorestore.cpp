@@ -89,6 +89,8 @@ private slots:
 
     void lockOfAKilledCopyIsTakenOver();
     void lockOfARunningCopyIsWaitedFor();
+    void lockLeftEmpty_data();
+    void lockLeftEmpty();
     void copiesSavingAtOnceLoseNothing();
     void copyKilledWhileSavingLeavesAWholeFile();
 
@@ -327,6 +329,34 @@ void TestScoreStore::lockOfARunningCopyIsWaitedFor()
     QCOMPARE(ReadAll(FFile), FileWith({Result(60), Result(30)}));
 }
 
+// A copy killed between creating the lock file and writing its name into it
+// leaves the file empty. Once it is a second old, nobody is coming back to
+// write it; younger, it may be a copy taking the lock this very moment.
+void TestScoreStore::lockLeftEmpty_data()
+{
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("takenOver");
+    QTest::newRow("left by a killed copy") << 5 << true;
+    QTest::newRow("just being taken") << 0 << false;
+}
+
+void TestScoreStore::lockLeftEmpty()
+{
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, takenOver);
+    QVERIFY(QDir().mkpath(FFolder));
+    QFile lock(FFile + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    lock.close();
+
+    TScoreStore store;
+    store.SetLockWait(std::chrono::milliseconds(0));
+    const TScoreReport report = store.Record(Result(60));
+    QCOMPARE(report.Problem.isEmpty(), takenOver);
+    QCOMPARE(QFileInfo::exists(FFile), takenOver);
+}
+
 // Copies of the game that all end games at the same moment: the file ends up
 // holding the best ten of every level of all they recorded. The results
 // interleave, so that a lost one would be missed from the table.
@@ -406,7 +436,8 @@ void TestScoreStore::copyKilledWhileSavingLeavesAWholeFile()
     // A save that a kill cut short, as QSaveFile leaves it between naming
     // the new file and renaming it over the old one.
     QVERIFY(WriteAll(FFile + QStringLiteral(".aB3xY9"), ScoreFile::Write(TScoreTable())));
-    QVERIFY(TScoreStore().Record(Result(5)).Problem.isEmpty());
+    const TScoreReport after = TScoreStore().Record(Result(5));
+    QVERIFY2(after.Problem.isEmpty(), qPrintable(after.Problem));
     QVERIFY2(Others(FFolder).isEmpty(), qPrintable(Others(FFolder).join(QLatin1Char(' '))));
 }
 
