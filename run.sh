@@ -45,24 +45,43 @@ fi
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 build gcc
 
-# The Clang and sanitizer builds go on while the GCC build's tests run, at
-# the lowest processor and disk priority: they take only what the tests leave
-# idle (the real-window tests mostly wait on their windows), so the tests run
-# as they would alone. Their output follows the tests' output. They run in a
-# process group of their own, which ends with this script: a failed test
-# stops them.
-later_log=$(mktemp)
-setsid nice -n 19 ionice -c 3 bash -c 'cmake --preset clang && cmake --build --preset clang &&
-                                       cmake --preset sanitize && cmake --build --preset sanitize' >"$later_log" 2>&1 &
-later=$!
-trap 'if [ -n "$later" ]; then kill -- "-$later" 2>/dev/null; fi; rm -f "$later_log"' EXIT
+# The work that waits for nothing goes on beside the GCC build's tests, at
+# the lowest processor and disk priority: the Clang and sanitizer builds, and
+# the source checks (clang-tidy takes minutes of processor). They take only
+# what the tests leave idle (the real-window tests mostly wait on their
+# windows), so the tests run as they would alone. Each runs in a session of
+# its own, which ends with this script: a failed test stops them. Linux
+# shares the processor between sessions before it looks at niceness
+# (autogroup), so each session lowers its own group's share too; the builds
+# come before the checks, which the sanitizer tests need no more than the
+# GCC tests do.
+aside_pids=()
+aside_logs=()
+trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null; done; rm -f "${aside_logs[@]}"' EXIT
 
-ctest --preset gcc
-later_status=0
-wait "$later" || later_status=$?
-later=
-cat "$later_log"
-[ "$later_status" -eq 0 ] || { echo "run.sh: the Clang or the sanitizer build failed (above)" >&2; exit "$later_status"; }
+# aside NICENESS COMMAND: runs COMMAND in the background as described above.
+aside() {
+    local log
+    log=$(mktemp)
+    setsid bash -c 'echo "$1" >/proc/self/autogroup 2>/dev/null; exec nice -n "$1" ionice -c 3 bash -c "$2"'         aside "$1" "$2" >"$log" 2>&1 &
+    aside_pids+=($!)
+    aside_logs+=("$log")
+}
+
+# finish INDEX WHAT: waits for the INDEXth work set aside, shows its output,
+# and stops here if it failed.
+finish() {
+    local status=0
+    wait "${aside_pids[$1]}" || status=$?
+    cat "${aside_logs[$1]}"
+    [ "$status" -eq 0 ] || { echo "run.sh: $2 failed (above)" >&2; exit "$status"; }
+}
+
+aside 10 'cmake --preset clang && cmake --build --preset clang && cmake --preset sanitize && cmake --build --preset sanitize'
+aside 19 'ctest --preset lint'
+
+ctest --preset gcc --label-exclude '^lint$'
+finish 0 "the Clang or the sanitizer build"
 
 # The rules and the scene once more with Clang: a second compiler warns
 # where the first does not.
@@ -71,3 +90,5 @@ ctest --preset clang
 # Once more with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer: the unit, window and system tests.
 ctest --preset sanitize
+
+finish 1 "the source checks"

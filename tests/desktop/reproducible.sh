@@ -35,14 +35,19 @@ setting() {
     sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
 }
 options=()
-for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER ZEMBLIKI_WERROR ZEMBLIKI_HARDENING \
+for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER CMAKE_COMPILE_WARNING_AS_ERROR ZEMBLIKI_HARDENING \
     ZEMBLIKI_SANITIZE ZEMBLIKI_APP_ID ZEMBLIKI_INSTALL_GAMESDIR ZEMBLIKI_COPYRIGHT ZEMBLIKI_WEB_ADDRESS \
     ZEMBLIKI_SCREENSHOT_ADDRESS ZEMBLIKI_BUGTRACKER_ADDRESS; do
     grep -q "^$name:" "$build/CMakeCache.txt" && options+=("-D$name=$(setting "$name")")
 done
 started=$(date +%s)
-# (The copy is always in the same place, where ccache, if the build uses it,
-# finds the work of an earlier run.)
+# Where the build uses ccache, the second build's compilations come from it:
+# ccache hashes each one's preprocessed sources and options, with paths taken
+# relative to the source folder (CMakeLists.txt), so a compilation whose input
+# names the folder or the time is compiled afresh and compared. What runs
+# again in any case is what stamps a build: the resource compiler, the
+# linker, the documents and the packing. Without ccache everything is built
+# twice.
 env -u SOURCE_DATE_EPOCH "$cmake" -S "$work/source" -B "$work/source/build" -DBUILD_TESTING=OFF "${options[@]}" \
     >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "configure"; }
 env -u SOURCE_DATE_EPOCH "$cmake" --build "$work/source/build" --parallel 2 --target zembliki zembliki_documents \
