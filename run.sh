@@ -57,7 +57,7 @@ build gcc
 # GCC tests do.
 aside_pids=()
 aside_logs=()
-trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null; done; rm -f "${aside_logs[@]}"' EXIT
+trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done; rm -f "${aside_logs[@]}"' EXIT
 
 # aside NICENESS COMMAND: runs COMMAND in the background as described above.
 aside() {
