@@ -3,9 +3,9 @@
 #
 #   ./run.sh play   build and start the game (options after it go to the game,
 #                   such as --seed 42)
-#   ./run.sh test   build and run every test, warnings as errors; the rules and
-#                   scene tests again with Clang; then the unit, window and
-#                   system tests under the sanitizers
+#   ./run.sh test   build and run every test, warnings as errors; then the
+#                   unit, window and system tests under the sanitizers; the
+#                   rules and scene tests again with Clang
 #
 # The builds are the presets of CMakePresets.json: gcc (build/), clang
 # (build-clang/) and sanitize (build-sanitize/); play builds the game alone in
@@ -46,15 +46,15 @@ install_missing "${build_packages[@]}" "${test_packages[@]}"
 build gcc
 
 # The work that waits for nothing goes on beside the GCC build's tests, at
-# the lowest processor and disk priority: the Clang and sanitizer builds, and
-# the source checks (clang-tidy takes minutes of processor). They take only
-# what the tests leave idle (the real-window tests mostly wait on their
-# windows), so the tests run as they would alone. Each runs in a session of
-# its own, which ends with this script: a failed test stops them. Linux
-# shares the processor between sessions before it looks at niceness
-# (autogroup), so each session lowers its own group's share too; the builds
-# come before the checks, which the sanitizer tests need no more than the
-# GCC tests do.
+# low processor and disk priority: the sanitizer and Clang builds, and the
+# source checks (clang-tidy takes minutes of processor). They take only what
+# the tests leave idle (the real-window tests mostly wait on their windows),
+# so the tests run as they would alone. Each runs in a session of its own,
+# which ends with this script: a failed test stops them. Linux shares the
+# processor between sessions before it looks at niceness (autogroup), so
+# each session lowers its own group's share too, in the order their results
+# are needed: the sanitizer build first, whose tests are the longest to wait
+# for, then the Clang build, then the checks.
 aside_pids=()
 aside_logs=()
 trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done; rm -f "${aside_logs[@]}"' EXIT
@@ -63,7 +63,8 @@ trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; don
 aside() {
     local log
     log=$(mktemp)
-    setsid bash -c 'echo "$1" >/proc/self/autogroup 2>/dev/null; exec nice -n "$1" ionice -c 3 bash -c "$2"'         aside "$1" "$2" >"$log" 2>&1 &
+    setsid bash -c 'echo "$1" >/proc/self/autogroup 2>/dev/null; exec nice -n "$1" ionice -c 3 bash -c "$2"' \
+        aside "$1" "$2" >"$log" 2>&1 &
     aside_pids+=($!)
     aside_logs+=("$log")
 }
@@ -77,18 +78,20 @@ finish() {
     [ "$status" -eq 0 ] || { echo "run.sh: $2 failed (above)" >&2; exit "$status"; }
 }
 
-aside 10 'cmake --preset clang && cmake --build --preset clang && cmake --preset sanitize && cmake --build --preset sanitize'
+aside 10 'cmake --preset sanitize && cmake --build --preset sanitize'
+aside 17 'cmake --preset clang && cmake --build --preset clang'
 aside 19 'ctest --preset lint'
 
 ctest --preset gcc --label-exclude '^lint$'
-finish 0 "the Clang or the sanitizer build"
-
-# The rules and the scene once more with Clang: a second compiler warns
-# where the first does not.
-ctest --preset clang
 
 # Once more with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer: the unit, window and system tests.
+finish 0 "the sanitizer build"
 ctest --preset sanitize
 
-finish 1 "the source checks"
+# The rules and the scene once more with Clang: a second compiler warns
+# where the first does not.
+finish 1 "the Clang build"
+ctest --preset clang
+
+finish 2 "the source checks"
