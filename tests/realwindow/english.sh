@@ -53,35 +53,27 @@ shot menu
 xdotool key Escape
 sleep 0.3
 
-# The rules, F1.
-xdotool key F1
-rules=$(window_titled Rules)
-[ -n "$rules" ] || fail "no window titled Rules opened"
-sleep 0.5
-shot rules
-enter_closes "$rules" Rules
+# opens TITLE SHOT KEY...: from the main window, the KEYs pressed one by one
+# open the window TITLE; its picture is SHOT, and Enter closes it.
+opens() {
+    local title=$1 name=$2 opened
+    shift 2
+    xdotool windowactivate --sync "$window"
+    for key in "$@"; do
+        sleep 0.3
+        xdotool key "$key"
+    done
+    opened=$(window_titled "$title")
+    [ -n "$opened" ] || fail "no window titled $title opened"
+    sleep 0.5
+    shot "$name"
+    enter_closes "$opened" "$title"
+}
 
+opens Rules rules F1
 # The About window, from the Help menu by keyboard.
-xdotool windowactivate --sync "$window"
-sleep 0.3
-xdotool key alt+h
-sleep 0.3
-xdotool key a
-about=$(window_titled "About Zembliki")
-[ -n "$about" ] || fail "no window titled About Zembliki opened"
-sleep 0.5
-shot about
-enter_closes "$about" "About Zembliki"
-
-# The best scores, F4.
-xdotool windowactivate --sync "$window"
-sleep 0.3
-xdotool key F4
-scores=$(window_titled "Best scores")
-[ -n "$scores" ] || fail "no window titled Best scores opened"
-sleep 0.5
-shot scores
-enter_closes "$scores" "Best scores"
+opens "About Zembliki" about alt+h a
+opens "Best scores" scores F4
 
 # A whole game, F2, at the level the Level menu starts on: 30 seconds later
 # the end box opens over the main window, titled as the game is.

@@ -62,10 +62,9 @@ source "$(dirname "$0")/windows.sh"
 check_centred() {
     local window=$1 what=$2
     local x y w h left right top bottom area_w area_h
-    read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
-    read -r w h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }')
-    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')
-    IFS=', ' read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //')
+    read -r x y w h left right top bottom < <(window_frame "$window")
+    read -r area_w area_h < <(work_area)
+    [ -n "$bottom" ] || fail "the $what has no frame"
     local dx=$((2 * (x - left) + left + w + right - area_w))
     local dy=$((2 * (y - top) + top + h + bottom - area_h))
     echo "$what: client ${w}x$h at $x,$y, frame $left $right $top $bottom, off centre by $((dx / 2)),$((dy / 2))"
@@ -98,7 +97,7 @@ window=$(window_titled Zembliki)
 xdotool windowactivate --sync "$window"
 sleep 0.5
 check_centred "$window" "main window"
-read -r _ main_h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }')
+read -r _ _ _ main_h _ < <(window_frame "$window")
 
 read -r bx by < <(probe locate "$(shot start)") || fail "the board is not on the screen"
 echo "board at $bx,$by"
@@ -232,8 +231,8 @@ pids+=("$game_pid")
 big=$(window_titled Zembliki)
 [ -n "$big" ] || fail "no window at three times the size"
 sleep 1
-read -r x y < <(xwininfo -id "$big" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
-IFS=', ' read -r left _ top _ < <(xprop -id "$big" _NET_FRAME_EXTENTS | sed 's/.*= //')
+read -r x y _ _ left _ top bottom < <(window_frame "$big")
+[ -n "$bottom" ] || fail "the oversized window has no frame"
 shot oversized >/dev/null
 # Qt counts the frame in its own pixels, three screen pixels each here, so
 # the corner may be one of those off; a window manager may nudge it inwards.
@@ -256,10 +255,9 @@ for placement in "-qwindowgeometry +60+40|60 40" "-geometry 300x200+5000+5000|fa
     placed=$(window_titled Zembliki)
     [ -n "$placed" ] || fail "no window with $option"
     sleep 1
-    read -r x y < <(xwininfo -id "$placed" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
-    read -r w h < <(xwininfo -id "$placed" | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }')
-    IFS=', ' read -r left right top bottom < <(xprop -id "$placed" _NET_FRAME_EXTENTS | sed 's/.*= //')
-    IFS=', ' read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //')
+    read -r x y w h left right top bottom < <(window_frame "$placed")
+    read -r area_w area_h < <(work_area)
+    [ -n "$bottom" ] || fail "the window placed by $option has no frame"
     echo "$option: client ${w}x$h, frame's corner at $((x - left)),$((y - top))"
     [ "$w" -eq 780 ] && [ "$h" -eq "$main_h" ] || fail "$option changed the size to ${w}x$h"
     if [ "$expected" = far ]; then

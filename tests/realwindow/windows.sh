@@ -21,3 +21,19 @@ enter_closes() {
     done
     fail "Enter did not close the window titled $2"
 }
+
+# window_frame WINDOW: "x y width height left right top bottom", the client's
+# corner and size, then the frame's widths as the window manager sets them
+# (missing until it has framed the window).
+window_frame() {
+    local client frame
+    client=$(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }')
+    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    echo "$client $frame"
+}
+
+# work_area: "width height" of the part of the screen that windows may use.
+work_area() {
+    xprop -root _NET_WORKAREA | sed 's/.*= //' | awk -F', ' '{ print $3, $4 }'
+}

@@ -37,6 +37,7 @@ rounds=0 early=0 slowest=0 wayland_rounds=0
 # Two X servers, one for the end-of-game box, which takes a whole game to
 # come, and one for the rest; and a Wayland compositor.
 source "$(dirname "$0")/../xsession.sh"
+source "$(dirname "$0")/../realwindow/windows.sh"
 xsession_start || fail "Xvfb did not start"
 x11=$DISPLAY
 xsession_start || fail "the second Xvfb did not start"
@@ -201,11 +202,9 @@ box=$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/n
 [ -n "$box" ] || fail "the end-of-game box did not open"
 # Centred once the window manager has framed it (a busy machine may take a
 # moment).
-IFS=', ' read -r _ _ area_w area_h _ < <(DISPLAY=$x11_end xprop -root _NET_WORKAREA | sed 's/.*= //')
+read -r area_w area_h < <(DISPLAY=$x11_end work_area)
 for _ in $(seq 30); do
-    read -r x y w h < <(DISPLAY=$x11_end xwininfo -id "$box" |
-        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }')
-    IFS=', ' read -r left right top bottom < <(DISPLAY=$x11_end xprop -id "$box" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    read -r x y w h left right top bottom < <(DISPLAY=$x11_end window_frame "$box")
     dx=$((2 * (x - ${left:-0}) + ${left:-0} + w + ${right:-0} - area_w))
     dy=$((2 * (y - ${top:-0}) + ${top:-0} + h + ${bottom:-0} - area_h))
     [ -n "$top" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && break
