@@ -1,42 +1,94 @@
 #include "diskfile.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStorageInfo>
 #include <QStringList>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 
 namespace DiskFile {
 namespace {
 
-// Less than this free and a table cannot be written.
-constexpr qint64 TooLittleSpace = qint64(16) * 1024;
+// The names the game gives its new files: the file's own name, this, and
+// twelve small letters or digits. No person saves a file so.
+constexpr char UnfinishedInfix[] = ".zembliki-save-";
+constexpr int UnfinishedLetters = 12;
+// Read and written a piece at a time.
+constexpr qint64 PieceBytes = 64 * 1024;
 
-QString SystemError(int error)
+QByteArray Native(const QString &path)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return QFile::encodeName(path);
 }
 
-QString WhatStandsThere(const struct stat &status)
+// Closes a descriptor when it goes out of scope.
+class TDescriptor
+{
+public:
+    explicit TDescriptor(int descriptor)
+        : FDescriptor(descriptor)
+    {
+    }
+    ~TDescriptor()
+    {
+        if (FDescriptor >= 0)
+            ::close(FDescriptor);
+    }
+    TDescriptor(const TDescriptor &) = delete;
+    TDescriptor &operator=(const TDescriptor &) = delete;
+
+    int Get() const { return FDescriptor; }
+    bool IsOpen() const { return FDescriptor >= 0; }
+    // Closes it now; the error number where closing failed, else 0.
+    int Close()
+    {
+        const int descriptor = std::exchange(FDescriptor, -1);
+        return ::close(descriptor) == 0 ? 0 : errno;
+    }
+
+private:
+    int FDescriptor;
+};
+
+// A whole buffer, however many calls it takes; the error number, else 0.
+int WriteAll(int descriptor, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(std::min(size, PieceBytes)));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+TStanding StandingOf(const struct stat &status)
 {
     if (S_ISDIR(status.st_mode))
-        return QCoreApplication::translate("DiskFile", "folder");
+        return snFolder;
     if (S_ISLNK(status.st_mode))
-        return QCoreApplication::translate("DiskFile", "dowiązanie prowadzące donikąd");
-    return QCoreApplication::translate("DiskFile", "coś, co nie jest zwykłym plikiem");
+        return snBrokenLink;
+    return snOther;
 }
 
 // The file a path names once its links are followed; the path itself where
-// none lead further.
+// they lead nowhere.
 QString FollowLinks(const QString &path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
@@ -53,15 +105,76 @@ QString FreeAsideName(const QString &path)
     return name;
 }
 
+QString UnfinishedName(const QString &path)
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = path + QLatin1String(UnfinishedInfix);
+    for (int i = 0; i < UnfinishedLetters; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    return name;
+}
+
+// How long ago a file last changed. A time ahead of the clock counts as far
+// from it as one behind.
+std::chrono::milliseconds AgeOf(const struct stat &status)
+{
+    const qint64 changed = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
+    return std::chrono::milliseconds(std::abs(QDateTime::currentMSecsSinceEpoch() - changed));
+}
+
+// Flushes the folder's list of names, so that a rename in it survives a
+// power cut; the error number, else 0.
+int SyncFolder(const QString &folder)
+{
+    const TDescriptor descriptor(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.IsOpen())
+        return errno;
+    return ::fsync(descriptor.Get()) == 0 ? 0 : errno;
+}
+
+// A copy of the file at `from` as `to`, which must not exist, flushed to
+// disk; the error number, else 0. Nothing is left at `to` on failure.
+int CopyFile(const QString &from, const QString &to)
+{
+    const TDescriptor source(::open(Native(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!source.IsOpen())
+        return errno;
+    TDescriptor copy(::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!copy.IsOpen())
+        return errno;
+    std::array<char, PieceBytes> piece{};
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(source.Get(), piece.data(), piece.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        if ((error = WriteAll(copy.Get(), piece.data(), got)) != 0)
+            break;
+    }
+    // All of it, its size and times too: it is all that is left of the
+    // player's file once the new one replaces it.
+    if (error == 0 && ::fsync(copy.Get()) != 0)
+        error = errno;
+    if (const int closing = copy.Close(); error == 0)
+        error = closing;
+    if (error != 0)
+        ::unlink(Native(to).constData());
+    return error;
+}
+
 } // namespace
 
-TReadFile Read(const QString &path, int limit)
+TReadFile Read(const QString &path, qint64 limit, const std::function<void(QByteArrayView)> &consume)
 {
     TReadFile file;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = Native(path);
     // Without waiting: a pipe with no writer, or a device, must not hang the game.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    const TDescriptor descriptor(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!descriptor.IsOpen()) {
         const int error = errno;
         struct stat status = {};
         const bool isLink = ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode);
@@ -69,112 +182,197 @@ TReadFile Read(const QString &path, int limit)
             return file;
         if (isLink && (error == ENOENT || error == ELOOP)) {
             file.Kind = fkNotAFile;
-            file.What = WhatStandsThere(status);
+            file.What = snBrokenLink;
             return file;
         }
         file.Kind = fkUnreadable;
-        file.What = SystemError(error);
+        file.Error = error;
         return file;
     }
 
     struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         file.Kind = fkNotAFile;
-        file.What = WhatStandsThere(status);
-        ::close(fd);
+        file.What = StandingOf(status);
         return file;
     }
 
     file.Kind = fkRead;
-    file.Bytes.resize(limit + 1);
-    qsizetype got = 0;
-    while (got < file.Bytes.size()) {
-        const ssize_t read = ::read(fd, file.Bytes.data() + got, size_t(file.Bytes.size() - got));
+    std::array<char, PieceBytes> piece{};
+    qint64 got = 0;
+    // One byte past the limit tells whether the file goes on.
+    while (got <= limit) {
+        const ssize_t read = ::read(descriptor.Get(), piece.data(), size_t(std::min(PieceBytes, limit + 1 - got)));
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0) {
             file.Kind = fkUnreadable;
-            file.What = SystemError(errno);
-            break;
+            file.Error = errno;
+            return file;
         }
         if (read == 0)
             break;
+        consume(QByteArrayView(piece.data(), std::min<qint64>(read, limit - got)));
         got += read;
     }
-    ::close(fd);
     file.Cut = got > limit;
-    file.Bytes.resize(std::min<qsizetype>(got, limit));
     return file;
 }
 
-QString KeepAside(const QString &path, TKind kind)
+std::optional<TStanding> Foreign(const QString &path)
 {
-    QString aside = FreeAsideName(path);
-    if (kind == fkRead) {
+    const QByteArray name = Native(path);
+    struct stat status = {};
+    if (::lstat(name.constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    struct stat target = {};
+    if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &target) == 0)
+        return snOther;
+    return StandingOf(status);
+}
+
+QString KeepAside(const QString &path, bool isFile, TDiskProblem &problem)
+{
+    const QString aside = FreeAsideName(path);
+    int error = 0;
+    if (isFile) {
         // A second name for the very same bytes: nothing to copy, and the
         // file stays where it is until the new one is renamed over it.
         const QString file = FollowLinks(path);
-        if (::link(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) == 0)
+        if (::link(Native(file).constData(), Native(aside).constData()) == 0)
             return aside;
-        return QFile::copy(file, aside) ? aside : QString();
+        error = CopyFile(file, aside);
+    } else {
+        // A folder, a pipe or a broken link cannot be written over: it moves.
+        error = ::rename(Native(path).constData(), Native(aside).constData()) == 0 ? 0 : errno;
     }
-    // A folder, a pipe or a broken link cannot be written over: it moves.
-    return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0 ? aside : QString();
+    if (error == 0)
+        return aside;
+    problem = {TDiskProblem::dsKeepAside, error, path};
+    return {};
+}
+
+TDiskProblem Replace(const QString &path, const QByteArray &bytes, const std::function<bool()> &mayReplace)
+{
+    const QString target = FollowLinks(path);
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString unfinished = UnfinishedName(target);
+    const QByteArray unfinishedName = Native(unfinished);
+    TDescriptor file(::open(unfinishedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.IsOpen())
+        return {TDiskProblem::dsWrite, errno, folder};
+    // The player's own permissions of the file stay as they were.
+    struct stat old = {};
+    if (::stat(Native(target).constData(), &old) == 0)
+        static_cast<void>(::fchmod(file.Get(), old.st_mode & 07777));
+
+    TDiskProblem problem;
+    if (const int error = WriteAll(file.Get(), bytes.constData(), bytes.size()); error != 0)
+        problem = {TDiskProblem::dsWrite, error, folder};
+    else if (::fdatasync(file.Get()) != 0)
+        problem = {TDiskProblem::dsFlush, errno, target};
+    if (const int error = file.Close(); error != 0 && !problem)
+        problem = {TDiskProblem::dsWrite, error, folder};
+    if (!problem && !mayReplace())
+        problem = {TDiskProblem::dsLockLost, 0, path};
+    if (!problem && ::rename(unfinishedName.constData(), Native(target).constData()) != 0)
+        problem = {TDiskProblem::dsReplace, errno, target};
+    if (problem) {
+        ::unlink(unfinishedName.constData());
+        return problem;
+    }
+    if (const int error = SyncFolder(folder); error != 0)
+        return {TDiskProblem::dsFlushFolder, error, folder};
+    return {};
 }
 
 void RemoveUnfinishedSaves(const QString &path)
 {
-    const QFileInfo file(path);
-    const QRegularExpression unfinished(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    const QFileInfo file(FollowLinks(path));
+    const QRegularExpression unfinished(QStringLiteral("^%1%2[a-z0-9]{%3}$")
+                                            .arg(QRegularExpression::escape(file.fileName()),
+                                                 QRegularExpression::escape(QLatin1String(UnfinishedInfix)),
+                                                 QString::number(UnfinishedLetters)));
     QDir folder = file.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
         if (unfinished.match(name).hasMatch())
             folder.remove(name);
 }
 
-bool MakeFolder(const QString &folder)
+bool RemoveAbandonedLock(const QString &path, std::chrono::milliseconds emptyFor)
+{
+    const QByteArray name = Native(path);
+    const TDescriptor lock(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    struct stat status = {};
+    if (!lock.IsOpen() || ::fstat(lock.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != 0)
+        return false;
+    // Held by a live copy, or young enough to be one taking it just now.
+    if (AgeOf(status) < emptyFor || ::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    // Holding the system's lock, no other copy removes it at the same time
+    // (Qt's own removal takes the lock too); it is removed only if it is still
+    // the file that was looked at.
+    struct stat now = {};
+    return ::lstat(name.constData(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino
+           && ::unlink(name.constData()) == 0;
+}
+
+std::optional<TFileAge> Age(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(Native(path).constData(), &status) != 0)
+        return std::nullopt;
+    return TFileAge{AgeOf(status), quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+bool RemoveIfStill(const QString &path, const TFileAge &seen)
+{
+    const std::optional<TFileAge> now = Age(path);
+    return now && now->Device == seen.Device && now->Inode == seen.Inode && ::unlink(Native(path).constData()) == 0;
+}
+
+TDiskProblem MakeFolder(const QString &folder)
 {
     // The missing ones, the nearest to the root last.
     QStringList missing;
     for (QString each = QFileInfo(folder).absoluteFilePath(); !QFileInfo(each).isDir();
          each = QFileInfo(each).absolutePath()) {
         if (QFileInfo(each).isRoot())
-            return false;
+            return {TDiskProblem::dsMakeFolder, ENOENT, each};
         missing.append(each);
     }
     for (auto each = missing.crbegin(); each != missing.crend(); ++each) {
-        const bool made = QDir().mkdir(*each, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!made && !QFileInfo(*each).isDir())
-            return false;
+        if (::mkdir(Native(*each).constData(), 0700) == 0 || QFileInfo(*each).isDir())
+            continue;
+        const int error = errno;
+        // Something that is no folder stands in the way.
+        if (error == EEXIST || error == ENOTDIR)
+            return {TDiskProblem::dsMakeFolder, ENOTDIR, *each};
+        return {TDiskProblem::dsMakeFolder, error, QFileInfo(*each).absolutePath()};
     }
-    return true;
+    return {};
 }
 
-void SyncFolder(const QString &folder)
+int WhyNothingCanBeMade(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-QString WhyNotWritten(const QString &folder, const QString &systemText)
-{
-    // The nearest folder above that exists, or a file where one should be.
-    QString existing = QFileInfo(folder).absoluteFilePath();
-    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isRoot())
-        existing = QFileInfo(existing).absolutePath();
-    if (!QFileInfo(existing).isDir())
-        return QCoreApplication::translate("DiskFile", "„%1” jest plikiem, a nie folderem").arg(existing);
-
-    const QStorageInfo storage(existing);
-    if (storage.isValid() && storage.isReadOnly())
-        return QCoreApplication::translate("DiskFile", "dysk jest tylko do odczytu");
-    if (storage.isValid() && storage.bytesAvailable() < TooLittleSpace)
-        return QCoreApplication::translate("DiskFile", "brak miejsca na dysku");
-    return systemText;
+    const QString folder = QFileInfo(path).absolutePath();
+    struct statvfs disk = {};
+    if (::statvfs(Native(folder).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY))
+        return EROFS;
+    if (::access(Native(folder).constData(), W_OK | X_OK) != 0)
+        return errno;
+    // A small file, as a lock is, with a name the next save clears away.
+    const QString probe = UnfinishedName(path);
+    TDescriptor file(::open(Native(probe).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file.IsOpen())
+        return errno;
+    const QByteArray line(64, '\n');
+    int error = WriteAll(file.Get(), line.constData(), line.size());
+    if (error == 0 && ::fdatasync(file.Get()) != 0)
+        error = errno;
+    file.Close();
+    ::unlink(Native(probe).constData());
+    return error;
 }
 
 } // namespace DiskFile

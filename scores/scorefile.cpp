@@ -4,8 +4,10 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 namespace ScoreFile {
 namespace {
@@ -13,7 +15,12 @@ namespace {
 constexpr char Tab = '\t';
 constexpr char NoSeed[] = "-";
 constexpr char VersionPrefix[] = "zembliki-scores ";
-constexpr int CurrentVersion = 1;
+constexpr int CurrentVersion = 2;
+// The version without numbers, still read.
+constexpr int UnnumberedVersion = 1;
+// The longest line a result can take is some 350 bytes; of a longer line no
+// more than this is held while it is read.
+constexpr qsizetype MaxLineBytes = 1024;
 
 // The file's names for the levels: fixed English words, whatever language
 // the menu speaks.
@@ -71,19 +78,44 @@ bool IsLineBreakOrControl(char32_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
 }
 
-// Exactly as the game writes names: nothing CleanPlayerName would change.
+// The marks and overrides of writing direction, and its isolates.
+bool IsDirectionControl(char32_t c)
+{
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A name as the file keeps it: one line, no control characters, trimmed,
+// 1 to MaxPlayerLength characters. (Marks of writing direction, which the game
+// no longer writes, are kept where a file has them, and left out as shown.)
+bool IsKeptName(const QString &name)
+{
+    const QList<uint> characters = name.toUcs4();
+    if (characters.isEmpty() || characters.size() > MaxPlayerLength || name != name.trimmed())
+        return false;
+    return std::none_of(characters.begin(), characters.end(),
+                        [](uint c) { return IsLineBreakOrControl(c) || c == 0xfffd; });
+}
+
 std::optional<std::string> ReadPlayer(const QByteArray &text)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString name = decoder.decode(text);
-    if (decoder.hasError() || name != CleanPlayerName(name))
+    if (decoder.hasError() || !IsKeptName(name))
         return std::nullopt;
     return text.toStdString();
 }
 
-std::optional<TScore> ReadRecord(const QByteArray &line)
+// One line of a result: with its number first in the current version,
+// without it in the first.
+std::optional<TScore> ReadRecord(const QByteArray &line, int version)
 {
-    const QList<QByteArray> fields = line.split(Tab);
+    QList<QByteArray> fields = line.split(Tab);
+    std::optional<std::int64_t> recorded = 0;
+    if (version != UnnumberedVersion) {
+        if (fields.size() != 6)
+            return std::nullopt;
+        recorded = ReadWhole(fields.takeFirst(), 1, INT64_MAX / 16);
+    }
     if (fields.size() != 5)
         return std::nullopt;
     const auto level = ReadLevel(fields[0]);
@@ -91,10 +123,11 @@ std::optional<TScore> ReadRecord(const QByteArray &line)
     const auto ended = ReadDate(fields[2]);
     const auto seed = fields[3] == NoSeed ? std::optional<std::int64_t>(-1) : ReadWhole(fields[3], 0, UINT32_MAX);
     const auto player = ReadPlayer(fields[4]);
-    if (!level || !points || !ended || !seed || !player)
+    if (!recorded || !level || !points || !ended || !seed || !player)
         return std::nullopt;
 
     TScore score;
+    score.Recorded = std::uint64_t(*recorded);
     score.Level = *level;
     score.Points = int(*points);
     score.EndedAt = *ended;
@@ -112,6 +145,79 @@ int ReadVersion(const QByteArray &line)
     return int(ReadWhole(line.mid(int(sizeof VersionPrefix) - 1), 1, INT32_MAX).value_or(0));
 }
 
+// Numbers a second result that came with the number of another anew, after
+// every number the file holds.
+bool NumberRepeatsAnew(TContents &contents)
+{
+    TScoreTable renumbered;
+    std::set<std::uint64_t> taken;
+    bool repeated = false;
+    for (const TGameLevel level : AllLevels) {
+        for (TScore score : contents.Table.Level(level)) {
+            if (!taken.insert(score.Recorded).second) {
+                score.Recorded = ++contents.LastRecorded;
+                repeated = true;
+            }
+            renumbered.Add(score);
+        }
+    }
+    contents.Table = renumbered;
+    return repeated;
+}
+
+// Escape sequences as terminals read them: ESC [ ... final, ESC ] ... BEL or
+// ST, ESC and one character, and their one-character C1 forms; how many
+// characters from `at` make one, or 0 for none.
+qsizetype EscapeSequenceLength(const QList<uint> &text, qsizetype at)
+{
+    const auto in = [&](qsizetype i, uint low, uint high) {
+        return i < text.size() && text[i] >= low && text[i] <= high;
+    };
+    qsizetype i = at;
+    uint kind = text[i];
+    if (kind == 0x1b) {
+        if (i + 1 >= text.size())
+            return 1;
+        const uint next = text[i + 1];
+        // ESC [ is CSI, ESC ] OSC, and so on: the C1 code 0x40 below.
+        kind = next >= 0x40 && next <= 0x5f ? next + 0x40 : 0;
+        ++i;
+        if (kind == 0) {
+            // ESC, intermediates, and one final character: ESC ( B, ESC c.
+            while (in(i, 0x20, 0x2f))
+                ++i;
+            return (i < text.size() ? i + 1 : i) - at;
+        }
+    }
+    ++i;
+    if (kind == 0x9b) { // CSI: parameters, intermediates, one final character
+        while (in(i, 0x30, 0x3f) || in(i, 0x20, 0x2f))
+            ++i;
+        return (in(i, 0x40, 0x7e) ? i + 1 : i) - at;
+    }
+    if (kind == 0x9d || kind == 0x90 || kind == 0x98 || kind == 0x9e || kind == 0x9f) {
+        // OSC, DCS, SOS, PM, APC: a string up to BEL or the string terminator.
+        for (; i < text.size(); ++i) {
+            if (text[i] == 0x07 || text[i] == 0x9c)
+                return i + 1 - at;
+            if (text[i] == 0x1b && i + 1 < text.size() && text[i + 1] == '\\')
+                return i + 2 - at;
+        }
+        return i - at;
+    }
+    return i - at; // another C1 code: itself alone
+}
+
+QString FromCharacters(const QList<uint> &characters, qsizetype count)
+{
+    QString text;
+    for (qsizetype i = 0; i < count && i < characters.size(); ++i) {
+        const auto c = char32_t(characters[i]);
+        text += QString::fromUcs4(&c, 1);
+    }
+    return text;
+}
+
 } // namespace
 
 QByteArray Write(const TScoreTable &table)
@@ -119,7 +225,8 @@ QByteArray Write(const TScoreTable &table)
     QByteArray text = QByteArray(VersionLine) + '\n';
     for (const TGameLevel level : AllLevels) {
         for (const TScore &score : table.Level(level)) {
-            text += LevelKeys[level];
+            text += QByteArray::number(qulonglong(score.Recorded));
+            text += Tab + QByteArray(LevelKeys[level]);
             text += Tab + QByteArray::number(score.Points);
             text += Tab + DateText(score.EndedAt).toLatin1();
             text += Tab + (score.Seed ? QByteArray::number(*score.Seed) : QByteArray(NoSeed));
@@ -130,66 +237,126 @@ QByteArray Write(const TScoreTable &table)
     return text;
 }
 
-TContents Read(const QByteArray &bytes, bool cut)
+void TReader::Feed(QByteArrayView piece)
 {
-    TContents contents;
-    QList<QByteArray> lines = bytes.split('\n');
+    while (!piece.isEmpty()) {
+        const qsizetype end = piece.indexOf('\n');
+        const QByteArrayView part = end < 0 ? piece : piece.first(end);
+        if (FLine.size() + part.size() > MaxLineBytes)
+            FLineTooLong = true;
+        else
+            FLine.append(part);
+        if (end < 0)
+            return;
+        ReadLine(std::exchange(FLine, {}));
+        FLineTooLong = false;
+        piece = piece.sliced(end + 1);
+    }
+}
+
+void TReader::ReadLine(QByteArray line)
+{
+    ++FLineNumber;
     // Saved by an editor that ends lines the Windows way.
-    for (QByteArray &line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    // A file ends with a line break; what follows the last one is empty, or
-    // the start of a line the file was cut short in.
-    const bool endsWhole = lines.last().isEmpty();
-    if (endsWhole)
-        lines.removeLast();
-    // The end of a file longer than the game reads is left alone.
-    if (cut && !endsWhole)
-        lines.removeLast();
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const auto bad = [this] {
+        if (FContents.Damage == dmNone) {
+            FContents.Damage = dmBadLines;
+            FContents.FirstBadLine = FLineNumber;
+        }
+    };
 
-    const int version = lines.isEmpty() ? 0 : ReadVersion(lines.first());
-    if (version == 0 && !bytes.isEmpty())
-        contents.Damage = dmNoVersion;
-    else if (version > CurrentVersion)
-        contents.Damage = dmNewerVersion;
+    if (FVersion < 0) {
+        FVersion = FLineTooLong ? 0 : ReadVersion(line);
+        if (FVersion == 0)
+            FContents.Damage = dmNoVersion;
+        else if (FVersion > CurrentVersion)
+            FContents.Damage = dmNewerVersion;
+        if (FVersion != 0)
+            return;
+    }
+    if (FLineTooLong)
+        return bad();
+    if (line.isEmpty())
+        return;
+    // A file without a version line may be of either version.
+    std::optional<TScore> score = ReadRecord(line, FVersion == 0 ? CurrentVersion : FVersion);
+    if (!score && FVersion == 0)
+        score = ReadRecord(line, UnnumberedVersion);
+    if (!score)
+        return bad();
+    ++FResults;
+    if (score->Recorded == 0)
+        score->Recorded = FContents.LastRecorded + 1;
+    FContents.LastRecorded = std::max(FContents.LastRecorded, score->Recorded);
+    FContents.Table.Add(*score);
+}
 
-    for (int i = version == 0 ? 0 : 1; i < lines.size(); ++i) {
-        const QByteArray &line = lines[i];
-        if (line.isEmpty())
-            continue;
-        if (const std::optional<TScore> score = ReadRecord(line)) {
-            contents.Table.Add(*score);
-        } else if (contents.Damage == dmNone) {
-            contents.Damage = dmBadLines;
-            contents.FirstBadLine = i + 1;
+TContents TReader::Finish(bool cut)
+{
+    // A file ends with a line break; what follows the last one is the start
+    // of a line the file was cut short in, unless the file goes on.
+    if (!FLine.isEmpty() || FLineTooLong) {
+        if (cut) {
+            FLine.clear();
+        } else {
+            const int damageBefore = FContents.Damage;
+            ReadLine(std::exchange(FLine, {}));
+            if (damageBefore == dmNone && FContents.Damage == dmNone) {
+                FContents.Damage = dmBadLines;
+                FContents.FirstBadLine = FLineNumber;
+            }
         }
     }
-    if (contents.Damage == dmNone && !endsWhole && !cut) {
-        contents.Damage = dmBadLines;
-        contents.FirstBadLine = int(lines.size());
-    }
+    if (FVersion < 0 && cut)
+        FContents.Damage = dmNoVersion;
+
+    const bool repeated = NumberRepeatsAnew(FContents);
     if (cut)
-        contents.Damage = dmTooLarge;
-    return contents;
+        FContents.Damage = dmTooLarge;
+    else if (FContents.Damage == dmNone && FResults > FContents.Table.Size())
+        FContents.Damage = dmExtraResults;
+    else if (FContents.Damage == dmNone && repeated)
+        FContents.Damage = dmRepeatedNumber;
+    return std::exchange(FContents, {});
+}
+
+TContents Read(QByteArrayView bytes, bool cut)
+{
+    TReader reader;
+    reader.Feed(bytes);
+    return reader.Finish(cut);
 }
 
 QString CleanPlayerName(const QString &name)
 {
-    QString clean;
-    for (const char32_t c : name.toUcs4())
-        if (!IsLineBreakOrControl(c) && c != 0xfffd)
-            clean += QString::fromUcs4(&c, 1);
-    clean = clean.trimmed();
-    const QList<uint> characters = clean.toUcs4();
-    if (characters.size() > MaxPlayerLength) {
-        clean.clear();
-        for (int i = 0; i < MaxPlayerLength; ++i) {
-            const char32_t c = characters[i];
-            clean += QString::fromUcs4(&c, 1);
+    const QList<uint> characters = name.toUcs4();
+    QList<uint> clean;
+    for (qsizetype at = 0; at < characters.size();) {
+        const uint c = characters[at];
+        if (c == 0x1b || (c >= 0x80 && c <= 0x9f)) {
+            at += EscapeSequenceLength(characters, at);
+            continue;
         }
-        clean = clean.trimmed();
+        if (!IsLineBreakOrControl(c) && !IsDirectionControl(c) && c != 0xfffd)
+            clean.append(c);
+        ++at;
     }
-    return clean.isEmpty() ? QStringLiteral("?") : clean;
+    QString cleaned = FromCharacters(clean, clean.size()).trimmed();
+    const QList<uint> kept = cleaned.toUcs4();
+    if (kept.size() > MaxPlayerLength)
+        cleaned = FromCharacters(kept, MaxPlayerLength).trimmed();
+    return cleaned.isEmpty() ? QStringLiteral("?") : cleaned;
+}
+
+QString ShownPlayerName(const std::string &player)
+{
+    QString shown;
+    for (const char32_t c : QString::fromStdString(player).toUcs4())
+        if (!IsDirectionControl(c))
+            shown += QString::fromUcs4(&c, 1);
+    return shown;
 }
 
 } // namespace ScoreFile

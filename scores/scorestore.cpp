@@ -1,22 +1,15 @@
 #include "scorestore.h"
 
-#include "diskfile.h"
+#include "scorelock.h"
 
-#include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRandomGenerator>
-#include <QSaveFile>
-#include <QThread>
+#include <QMutexLocker>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
-
-// A save takes milliseconds; a lock this old belongs to a copy that hangs.
-constexpr std::chrono::seconds StaleLock(10);
 
 QString DataHome()
 {
@@ -30,67 +23,25 @@ QString DataHome()
 // The file and what reading it found.
 struct TOnDisk
 {
-    DiskFile::TReadFile File;
     ScoreFile::TContents Contents;
+    TReadProblem Problem;
 };
 
 TOnDisk ReadFromDisk(const QString &path)
 {
+    ScoreFile::TReader reader;
+    const DiskFile::TReadFile file =
+        DiskFile::Read(path, ScoreFile::MaxBytes, [&reader](QByteArrayView piece) { reader.Feed(piece); });
     TOnDisk disk;
-    disk.File = DiskFile::Read(path, ScoreFile::MaxBytes);
-    if (disk.File.Kind == DiskFile::fkRead)
-        disk.Contents = ScoreFile::Read(disk.File.Bytes, disk.File.Cut);
-    return disk;
-}
-
-// A copy writes its name into the lock file a moment after creating it.
-// Killed in between, it leaves the file empty, and Qt, which cannot tell
-// whose it is, would wait for it to grow stale; an empty lock this old has
-// no owner coming back to it.
-constexpr std::chrono::seconds AbandonedEmptyLock(1);
-
-bool IsAbandonedEmptyLock(const QLockFile &lock)
-{
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (lock.getLockInfo(&pid, &host, &program))
-        return false;
-    const QFileInfo file(lock.fileName());
-    return file.exists()
-           && file.lastModified().msecsTo(QDateTime::currentDateTime())
-                  > std::chrono::milliseconds(AbandonedEmptyLock).count();
-}
-
-// Removes an abandoned empty lock, as Qt removes a stale one: one copy at a
-// time (its ".rmlock"), and only while no live process holds the file.
-bool RemoveAbandonedEmptyLock(QLockFile &lock)
-{
-    QLockFile removing(lock.fileName() + QStringLiteral(".rmlock"));
-    return removing.tryLock(0) && IsAbandonedEmptyLock(lock) && lock.removeStaleLockFile();
-}
-
-// Qt's own wait doubles its pauses from a tenth of a second; the other copy
-// is done in milliseconds, so this one looks again every few.
-bool TakeLock(QLockFile &lock, std::chrono::milliseconds wait)
-{
-    const QDeadlineTimer deadline(wait);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return false;
-        if (IsAbandonedEmptyLock(lock) && RemoveAbandonedEmptyLock(lock))
-            continue;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(QRandomGenerator::global()->bounded(2, 10));
+    disk.Problem.Kind = file.Kind;
+    disk.Problem.What = file.What;
+    disk.Problem.Error = file.Error;
+    if (file.Kind == DiskFile::fkRead) {
+        disk.Contents = reader.Finish(file.Cut);
+        disk.Problem.Damage = disk.Contents.Damage;
+        disk.Problem.FirstBadLine = disk.Contents.FirstBadLine;
     }
-    return true;
-}
-
-bool IsDamaged(const TOnDisk &disk)
-{
-    return disk.File.Kind == DiskFile::fkNotAFile
-           || (disk.File.Kind == DiskFile::fkRead && disk.Contents.Damage != ScoreFile::dmNone);
+    return disk;
 }
 
 } // namespace
@@ -102,10 +53,17 @@ QString TScoreStore::DefaultPath()
 
 TScoreStore::TScoreStore(QString path)
     : FPath(std::move(path))
+    , FHungAfter(TScoreLock::HungAfter)
 {
 }
 
 QString TScoreStore::Path() const
+{
+    const QMutexLocker state(&FState);
+    return PathLocked();
+}
+
+QString TScoreStore::PathLocked() const
 {
     if (FPath.isEmpty())
         FPath = DefaultPath();
@@ -114,114 +72,158 @@ QString TScoreStore::Path() const
 
 QString TScoreStore::LockPath() const
 {
-    return Path() + QStringLiteral(".lock");
+    return TScoreLock::PathFor(Path());
 }
 
 TScoreReport TScoreStore::Load() const
 {
     const TOnDisk disk = ReadFromDisk(Path());
-    TScoreReport report{disk.Contents.Table, FRecordNote};
-    report.Table.Merge(FUnsaved);
-    if (!report.Problem.isEmpty())
-        return report;
-
-    switch (disk.File.Kind) {
-    case DiskFile::fkMissing:
-        break;
-    case DiskFile::fkNotAFile:
-        report.Problem = tr("W miejscu pliku wyników jest %1.").arg(disk.File.What);
-        break;
-    case DiskFile::fkUnreadable:
-        report.Problem = tr("Nie można odczytać pliku wyników: %1.").arg(disk.File.What);
-        break;
-    case DiskFile::fkRead:
-        switch (disk.Contents.Damage) {
-        case ScoreFile::dmNone:
-            break;
-        case ScoreFile::dmNoVersion:
-            report.Problem = tr("Plik wyników jest uszkodzony (brak wiersza z wersją); pokazano to, co dało się "
-                                "odczytać.");
-            break;
-        case ScoreFile::dmNewerVersion:
-            report.Problem = tr("Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.");
-            break;
-        case ScoreFile::dmBadLines:
-            report.Problem = tr("Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.")
-                                 .arg(disk.Contents.FirstBadLine);
-            break;
-        case ScoreFile::dmTooLarge:
-            report.Problem = tr("Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.");
-            break;
-        }
-        break;
-    }
+    TScoreReport report;
+    report.Table = disk.Contents.Table;
+    report.Read = disk.Problem;
+    const QMutexLocker state(&FState);
+    for (const TScore &result : FUnsaved)
+        if (!report.Table.Contains(result))
+            report.Table.Add(result);
+    for (const TRename &rename : FRenames)
+        report.Table.Rename(rename.Result, rename.Player);
+    report.LastSave = FLastSave;
+    report.Unsaved = !FUnsaved.empty() || !FRenames.empty();
     return report;
 }
 
-TScoreReport TScoreStore::Record(const TScore &score)
+bool TScoreStore::HasUnsaved() const
+{
+    const QMutexLocker state(&FState);
+    return !FUnsaved.empty() || !FRenames.empty();
+}
+
+TRecordOutcome TScoreStore::Record(const TScore &score, const TGiveUp &giveUp)
 {
     TScore clean = score;
     clean.Player = ScoreFile::CleanPlayerName(QString::fromStdString(score.Player)).toStdString();
-    FUnsaved.Add(clean);
+    clean.Recorded = 0;
+    std::size_t index = 0;
+    {
+        const QMutexLocker state(&FState);
+        index = FUnsaved.size();
+        FUnsaved.push_back(clean);
+    }
+    const std::vector<TScore> saved = Save(giveUp);
+    return Outcome(index < saved.size() ? saved[index] : clean);
+}
 
-    const QString path = Path();
-    const QString folder = QFileInfo(path).absolutePath();
-    // Whatever goes wrong, the results stay in FUnsaved for the next try.
-    const auto failed = [&](const QString &why) {
-        FRecordNote = tr("Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.").arg(why);
-        return Load();
-    };
+TRecordOutcome TScoreStore::Rename(const TScore &result, const QString &player, const TGiveUp &giveUp)
+{
+    TScore renamed = result;
+    renamed.Player = ScoreFile::CleanPlayerName(player).toStdString();
+    {
+        const QMutexLocker state(&FState);
+        const auto waiting = std::find_if(FUnsaved.begin(), FUnsaved.end(),
+                                          [&result](const TScore &each) { return each.IsSameResult(result); });
+        if (waiting != FUnsaved.end())
+            waiting->Player = renamed.Player;
+        else
+            FRenames.push_back({result, renamed.Player});
+    }
+    Save(giveUp);
+    return Outcome(renamed);
+}
 
-    if (!DiskFile::MakeFolder(folder))
-        return failed(DiskFile::WhyNotWritten(folder, tr("nie można utworzyć folderu „%1”").arg(folder)));
+TScoreReport TScoreStore::SaveUnsaved(const TGiveUp &giveUp)
+{
+    if (HasUnsaved())
+        Save(giveUp);
+    return Load();
+}
 
-    QLockFile lock(LockPath());
-    lock.setStaleLockTime(StaleLock);
-    if (!TakeLock(lock, FLockWait)) {
-        if (lock.error() == QLockFile::LockFailedError)
-            return failed(tr("plik wyników zajmuje inna uruchomiona kopia gry"));
-        return failed(DiskFile::WhyNotWritten(folder, tr("nie można zablokować pliku wyników")));
+TRecordOutcome TScoreStore::Outcome(const TScore &result) const
+{
+    TRecordOutcome outcome;
+    outcome.Report = Load();
+    if (const std::optional<int> place = outcome.Report.Table.PlaceOf(result)) {
+        outcome.Result = result;
+        outcome.Place = *place;
+    }
+    return outcome;
+}
+
+std::vector<TScore> TScoreStore::Save(const TGiveUp &giveUp)
+{
+    const QMutexLocker saving(&FSaving);
+    std::vector<TScore> results;
+    std::vector<TRename> renames;
+    QString path;
+    {
+        const QMutexLocker state(&FState);
+        results = FUnsaved;
+        renames = FRenames;
+        path = PathLocked();
     }
 
-    DiskFile::RemoveUnfinishedSaves(path);
+    TSaveNote note;
+    std::vector<TScore> numbered = results;
+    note.Failed = WriteToDisk(path, numbered, renames, note, giveUp);
+
+    const QMutexLocker state(&FState);
+    FLastSave = note;
+    if (!note.Failed) {
+        FUnsaved.erase(FUnsaved.begin(), FUnsaved.begin() + std::ptrdiff_t(results.size()));
+        FRenames.erase(FRenames.begin(), FRenames.begin() + std::ptrdiff_t(renames.size()));
+        return numbered;
+    }
+    if (note.Failed.Step == TDiskProblem::dsFlushFolder) {
+        // The new file stands in place, but the disk may not keep it: the
+        // results wait with their numbers, and the next save finds them in
+        // the file rather than adding them twice.
+        std::copy(numbered.begin(), numbered.end(), FUnsaved.begin());
+        return numbered;
+    }
+    return results;
+}
+
+TDiskProblem TScoreStore::WriteToDisk(const QString &path, std::vector<TScore> &results,
+                                      const std::vector<TRename> &renames, TSaveNote &note, const TGiveUp &giveUp) const
+{
+    if (TDiskProblem problem = DiskFile::MakeFolder(QFileInfo(path).absolutePath()))
+        return problem;
+
+    TScoreLock lock(path);
+    lock.SetHungAfter(FHungAfter);
+    const TDiskProblem locked = lock.Take(giveUp);
+    note.LockSetAside = lock.SetAside();
+    if (locked)
+        return locked;
+
     const TOnDisk disk = ReadFromDisk(path);
-    if (disk.File.Kind == DiskFile::fkUnreadable)
-        return failed(tr("nie można odczytać pliku wyników (%1)").arg(disk.File.What));
+    if (disk.Problem.Kind == DiskFile::fkUnreadable)
+        return {TDiskProblem::dsRead, disk.Problem.Error, path};
 
     TScoreTable table = disk.Contents.Table;
-    table.Merge(FUnsaved);
-    const bool damaged = IsDamaged(disk);
-    QString keptAside;
-    if (damaged) {
-        keptAside = DiskFile::KeepAside(path, disk.File.Kind);
-        if (keptAside.isEmpty())
-            return failed(DiskFile::WhyNotWritten(folder, tr("nie można odłożyć uszkodzonego pliku wyników")));
+    std::uint64_t last = disk.Contents.LastRecorded;
+    for (TScore &result : results) {
+        // Already there from a save whose end the disk did not confirm.
+        const std::optional<int> place = result.Recorded != 0 ? table.PlaceOf(result) : std::nullopt;
+        if (place && table.Level(result.Level)[std::size_t(*place - 1)] == result)
+            continue;
+        result.Recorded = ++last;
+        table.Add(result);
     }
+    for (const TRename &rename : renames)
+        table.Rename(rename.Result, rename.Player);
 
+    const bool damaged = disk.Problem.IsDamaged();
     // Nothing to write when the new results did not make the table.
-    if (damaged || table != disk.Contents.Table) {
-        QSaveFile file(path);
-        const QByteArray text = ScoreFile::Write(table);
-        // Unbuffered: Qt 6.4 loses a failed write that its buffer only makes
-        // on commit, and renames the empty file over the table. Written
-        // straight through, a full disk fails the write itself, and nothing
-        // is renamed.
-        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text) == text.size()
-                             && file.error() == QFileDevice::NoError;
-        if (!written) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return failed(DiskFile::WhyNotWritten(folder, why));
-        }
-        if (!file.commit())
-            return failed(DiskFile::WhyNotWritten(folder, file.errorString()));
-        DiskFile::SyncFolder(folder);
-    }
+    if (!damaged && table == disk.Contents.Table)
+        return {};
 
-    FUnsaved = TScoreTable();
-    FRecordNote.clear();
-    if (damaged)
-        FRecordNote = tr("Plik wyników był uszkodzony; zachowano go jako „%1”, a wyniki zapisano od nowa.")
-                          .arg(QFileInfo(keptAside).fileName());
-    return {table, FRecordNote};
+    DiskFile::RemoveUnfinishedSaves(path);
+    if (damaged) {
+        TDiskProblem problem;
+        note.KeptAside = DiskFile::KeepAside(path, disk.Problem.Kind == DiskFile::fkRead, problem);
+        note.Damage = disk.Problem;
+        if (problem)
+            return problem;
+    }
+    return DiskFile::Replace(path, ScoreFile::Write(table), [&lock] { return lock.IsStillHeld(); });
 }

@@ -4,12 +4,15 @@
 
 namespace {
 
-// Whether `better` stands above `worse` in a level's list.
+// Whether `better` stands above `worse` in a level's list. Of equal points,
+// the clock says nothing: it may have been set back between two games.
 bool RanksAbove(const TScore &better, const TScore &worse)
 {
     if (better.Points != worse.Points)
         return better.Points > worse.Points;
-    return better.EndedAt < worse.EndedAt;
+    if (better.Recorded == 0 || worse.Recorded == 0)
+        return better.Recorded != 0 && worse.Recorded == 0;
+    return better.Recorded < worse.Recorded;
 }
 
 } // namespace
@@ -17,8 +20,8 @@ bool RanksAbove(const TScore &better, const TScore &worse)
 bool TScoreTable::Add(const TScore &score)
 {
     std::vector<TScore> &level = FLevels.at(score.Level);
-    // After every result that ranks above it or level with it: among equals,
-    // the one recorded first keeps the higher place.
+    // After every result that ranks above it or level with it: among equals
+    // not yet numbered, the one added first keeps the higher place.
     const auto place = std::upper_bound(level.begin(), level.end(), score, [](const TScore &added, const TScore &kept) {
         return RanksAbove(added, kept);
     });
@@ -37,13 +40,34 @@ void TScoreTable::Merge(const TScoreTable &other)
             Add(score);
 }
 
-bool TScoreTable::Contains(const TScore &score) const
+std::optional<int> TScoreTable::PlaceOf(const TScore &score) const
 {
     const std::vector<TScore> &level = FLevels.at(score.Level);
-    return std::find(level.begin(), level.end(), score) != level.end();
+    const auto found =
+        std::find_if(level.begin(), level.end(), [&score](const TScore &kept) { return kept.IsSameResult(score); });
+    if (found == level.end())
+        return std::nullopt;
+    return int(found - level.begin()) + 1;
+}
+
+bool TScoreTable::Rename(const TScore &score, const std::string &player)
+{
+    const std::optional<int> place = PlaceOf(score);
+    if (!place)
+        return false;
+    FLevels.at(score.Level)[std::size_t(*place - 1)].Player = player;
+    return true;
 }
 
 bool TScoreTable::IsEmpty() const
 {
     return std::all_of(FLevels.begin(), FLevels.end(), [](const auto &level) { return level.empty(); });
+}
+
+int TScoreTable::Size() const
+{
+    int size = 0;
+    for (const auto &level : FLevels)
+        size += int(level.size());
+    return size;
 }

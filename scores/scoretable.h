@@ -3,11 +3,14 @@
 #include "score.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The best results of each level: the most points first, and of equal points
-// the earlier game first; a result recorded later never pushes out an equal
-// one recorded before it. Only the best ten of a level are kept.
+// the one the file took first (TScore::Recorded), results not in the file yet
+// after them in the order they came; so a result recorded later never pushes
+// out an equal one recorded before it. Only the best ten of a level are kept.
 class TScoreTable
 {
 public:
@@ -21,8 +24,14 @@ public:
 
     // Best first; at most ten.
     const std::vector<TScore> &Level(TGameLevel level) const { return FLevels.at(level); }
-    bool Contains(const TScore &score) const;
+    // The place (from 1) of the same game (TScore::IsSameResult), if it is here.
+    std::optional<int> PlaceOf(const TScore &score) const;
+    bool Contains(const TScore &score) const { return PlaceOf(score).has_value(); }
+    // Gives the same game another player's name; false when it is not here.
+    bool Rename(const TScore &score, const std::string &player);
     bool IsEmpty() const;
+    // How many results of all levels.
+    int Size() const;
 
     bool operator==(const TScoreTable &other) const { return FLevels == other.FLevels; }
     bool operator!=(const TScoreTable &other) const { return !(*this == other); }

@@ -1,9 +1,16 @@
 #include "scoretext.h"
 
+#include "scorefile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
 
 namespace ScoreText {
 namespace {
@@ -26,7 +33,101 @@ bool IsNumberColumn(int column)
 
 QString Padded(const QString &cell, int width, int column)
 {
-    return IsNumberColumn(column) ? cell.rightJustified(width) : cell.leftJustified(width);
+    const QString room(std::max(0, width - TerminalWidth(cell)), QLatin1Char(' '));
+    return IsNumberColumn(column) ? room + cell : cell + room;
+}
+
+// A path as a message names it: its folder is the player's own business,
+// but a very long one would push the rest of the message out of sight.
+QString ShortPath(const QString &path)
+{
+    constexpr qsizetype Most = 80;
+    if (path.size() <= Most)
+        return path;
+    return path.left(Most / 2 - 1) + QStringLiteral("…") + path.right(Most / 2);
+}
+
+QString Quoted(const QString &text)
+{
+    //: Quotation marks around a file's or folder's name.
+    return QCoreApplication::translate("ScoreText", "„%1”").arg(ShortPath(text));
+}
+
+QString KeptAsideText(const TReadProblem &damage, const QString &aside)
+{
+    const QString name = Quoted(QFileInfo(aside).fileName());
+    if (damage.Kind != DiskFile::fkNotAFile)
+        return QCoreApplication::translate(
+                   "ScoreText", "Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.")
+            .arg(name);
+    switch (damage.What) {
+    case DiskFile::snFolder:
+        return QCoreApplication::translate(
+                   "ScoreText",
+                   "W miejscu pliku wyników był folder; przeniesiono go jako %1, a wyniki zapisano od nowa.")
+            .arg(name);
+    case DiskFile::snBrokenLink:
+        return QCoreApplication::translate(
+                   "ScoreText",
+                   "Plik wyników był dowiązaniem prowadzącym donikąd; przeniesiono je jako %1, a wyniki zapisano od "
+                   "nowa.")
+            .arg(name);
+    case DiskFile::snOther:
+        break;
+    }
+    return QCoreApplication::translate(
+               "ScoreText",
+               "W miejscu pliku wyników było coś, co nie jest zwykłym plikiem; przeniesiono to jako %1, a wyniki "
+               "zapisano od nowa.")
+        .arg(name);
+}
+
+QString ReadProblemText(const TReadProblem &read)
+{
+    switch (read.Kind) {
+    case DiskFile::fkMissing:
+        return {};
+    case DiskFile::fkNotAFile:
+        switch (read.What) {
+        case DiskFile::snFolder:
+            return QCoreApplication::translate("ScoreText", "W miejscu pliku wyników jest folder.");
+        case DiskFile::snBrokenLink:
+            return QCoreApplication::translate("ScoreText", "Plik wyników jest dowiązaniem prowadzącym donikąd.");
+        case DiskFile::snOther:
+            break;
+        }
+        return QCoreApplication::translate("ScoreText",
+                                           "W miejscu pliku wyników jest coś, co nie jest zwykłym plikiem.");
+    case DiskFile::fkUnreadable:
+        return QCoreApplication::translate("ScoreText", "Nie można odczytać pliku wyników: %1.").arg(Cause(read.Error));
+    case DiskFile::fkRead:
+        break;
+    }
+    switch (read.Damage) {
+    case ScoreFile::dmNone:
+        return {};
+    case ScoreFile::dmNoVersion:
+        return QCoreApplication::translate(
+            "ScoreText", "Plik wyników jest uszkodzony (brak wiersza z wersją); pokazano to, co dało się odczytać.");
+    case ScoreFile::dmNewerVersion:
+        return QCoreApplication::translate(
+            "ScoreText", "Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.");
+    case ScoreFile::dmBadLines:
+        return QCoreApplication::translate(
+                   "ScoreText", "Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.")
+            .arg(read.FirstBadLine);
+    case ScoreFile::dmTooLarge:
+        return QCoreApplication::translate(
+            "ScoreText", "Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.");
+    case ScoreFile::dmExtraResults:
+        return QCoreApplication::translate(
+            "ScoreText", "Plik wyników ma więcej niż dziesięć wyników na poziomie; pokazano najlepsze.");
+    case ScoreFile::dmRepeatedNumber:
+        return QCoreApplication::translate(
+            "ScoreText", "Plik wyników jest uszkodzony (dwa wyniki mają ten sam numer); pokazano to, co dało się "
+                         "odczytać.");
+    }
+    return {};
 }
 
 } // namespace
@@ -40,12 +141,7 @@ QStringList ColumnTitles()
 
 QString LevelName(TGameLevel level)
 {
-    return LevelName(LevelInfo(level).Caption);
-}
-
-QString LevelName(const std::string &caption)
-{
-    return QCoreApplication::translate("Level", caption.c_str());
+    return QCoreApplication::translate("Level", LevelInfo(level).Caption);
 }
 
 QString Date(std::int64_t secondsSinceEpoch)
@@ -62,8 +158,32 @@ QString NoScores()
 
 QStringList Cells(int place, const TScore &score)
 {
-    return {QString::number(place), QString::number(score.Points), QString::fromStdString(score.Player),
+    return {QString::number(place), QString::number(score.Points), ScoreFile::ShownPlayerName(score.Player),
             Date(score.EndedAt), score.Seed ? QString::number(*score.Seed) : QString()};
+}
+
+QString SeedTip(unsigned seed)
+{
+    return QCoreApplication::translate("ScoreText",
+                                       "Rozegrana z opcją --seed %1: te same zwierzaki w tych samych miejscach")
+        .arg(seed);
+}
+
+int TerminalWidth(const QString &text)
+{
+    // The C library knows how wide a terminal draws each character, under
+    // a UTF-8 locale; the game may run under C, so it asks under C.UTF-8,
+    // for this thread alone.
+    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    const locale_t before = utf8 ? ::uselocale(utf8) : locale_t(nullptr);
+    int width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const int each = utf8 ? ::wcwidth(wchar_t(c)) : 1;
+        width += std::max(each, 0);
+    }
+    if (before)
+        ::uselocale(before);
+    return width;
 }
 
 QString Table(const TScoreTable &table)
@@ -86,7 +206,7 @@ QString Table(const TScoreTable &table)
         std::vector<int> widths(rows.front().size(), 0);
         for (const QStringList &row : rows)
             for (int column = 0; column < row.size(); ++column)
-                widths[column] = std::max(widths[column], int(row[column].size()));
+                widths[column] = std::max(widths[column], TerminalWidth(row[column]));
         for (const QStringList &row : rows) {
             QStringList padded;
             for (int column = 0; column < row.size(); ++column)
@@ -98,6 +218,124 @@ QString Table(const TScoreTable &table)
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString Cause(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("ScoreText", "brak uprawnień");
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("ScoreText", "brak miejsca na dysku");
+    case EROFS:
+        return QCoreApplication::translate("ScoreText", "dysk jest tylko do odczytu");
+    case ENOTDIR:
+        return QCoreApplication::translate("ScoreText", "część ścieżki jest plikiem, a nie folderem");
+    case EISDIR:
+        return QCoreApplication::translate("ScoreText", "w miejscu pliku jest folder");
+    case ENOENT:
+        return QCoreApplication::translate("ScoreText", "nie ma takiego pliku ani folderu");
+    case ELOOP:
+    case EMLINK:
+        return QCoreApplication::translate("ScoreText", "za dużo dowiązań");
+    case EIO:
+        return QCoreApplication::translate("ScoreText", "błąd wejścia-wyjścia");
+    default:
+        break;
+    }
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString FailureReason(const TDiskProblem &problem)
+{
+    switch (problem.Step) {
+    case TDiskProblem::dsNone:
+        return {};
+    case TDiskProblem::dsLockBusy:
+        return QCoreApplication::translate("ScoreText", "plik wyników zajmuje inna uruchomiona kopia gry");
+    case TDiskProblem::dsLockLost:
+        return QCoreApplication::translate("ScoreText", "inna kopia gry przejęła plik wyników, gdy ta nie odpowiadała");
+    case TDiskProblem::dsTooSlow:
+        return QCoreApplication::translate("ScoreText", "dysk nie odpowiedział na czas");
+    case TDiskProblem::dsRead:
+        return QCoreApplication::translate("ScoreText", "nie można odczytać pliku wyników (%1)")
+            .arg(Cause(problem.Error));
+    case TDiskProblem::dsKeepAside:
+        return QCoreApplication::translate("ScoreText", "nie można odłożyć uszkodzonego pliku wyników (%1)")
+            .arg(Cause(problem.Error));
+    case TDiskProblem::dsFlush:
+    case TDiskProblem::dsFlushFolder:
+        return QCoreApplication::translate("ScoreText", "zapis nie dotarł na dysk (%1)").arg(Cause(problem.Error));
+    case TDiskProblem::dsMakeFolder:
+    case TDiskProblem::dsLock:
+    case TDiskProblem::dsWrite:
+    case TDiskProblem::dsReplace:
+        break;
+    }
+    switch (problem.Error) {
+    case 0:
+        return QCoreApplication::translate("ScoreText", "nie można zablokować pliku wyników");
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+        return Cause(problem.Error);
+    case ENOTDIR:
+        return QCoreApplication::translate("ScoreText", "%1 jest plikiem, a nie folderem").arg(Quoted(problem.Path));
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("ScoreText", "brak uprawnień do zapisu w %1").arg(Quoted(problem.Path));
+    default:
+        break;
+    }
+    return QCoreApplication::translate("ScoreText", "%1 (%2)").arg(Cause(problem.Error), Quoted(problem.Path));
+}
+
+QString SaveFailure(const TDiskProblem &problem)
+{
+    return QCoreApplication::translate("ScoreText", "Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.")
+        .arg(FailureReason(problem));
+}
+
+QString Problem(const TScoreReport &report)
+{
+    QStringList sentences;
+    if (report.LastSave.Failed)
+        sentences.append(SaveFailure(report.LastSave.Failed));
+    if (!report.LastSave.LockSetAside.isEmpty())
+        sentences.append(
+            QCoreApplication::translate(
+                "ScoreText", "W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.")
+                .arg(Quoted(QFileInfo(report.LastSave.LockSetAside).fileName())));
+    if (!report.LastSave.KeptAside.isEmpty())
+        sentences.append(KeptAsideText(report.LastSave.Damage, report.LastSave.KeptAside));
+    // A save that failed has said why already, where the file could not be
+    // read either.
+    const bool toldAlready = report.LastSave.Failed && report.Read.Kind == DiskFile::fkUnreadable;
+    if (const QString read = ReadProblemText(report.Read); !read.isEmpty() && !toldAlready)
+        sentences.append(read);
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString LostAtExit(const QString &folder, const TDiskProblem &problem)
+{
+    return QCoreApplication::translate(
+               "ScoreText",
+               "Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem "
+               "gry.")
+        .arg(Quoted(folder), FailureReason(problem));
+}
+
+QString RecordPlace(int place, TGameLevel level)
+{
+    return QCoreApplication::translate("ScoreText", "Twój wynik: %1. miejsce na poziomie %2.")
+        .arg(QString::number(place), LevelName(level));
+}
+
+QString TypeYourName()
+{
+    return QCoreApplication::translate("ScoreText", "Wpisz swoje imię i naciśnij Enter.");
 }
 
 } // namespace ScoreText

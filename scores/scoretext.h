@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diskproblem.h"
+#include "scorestore.h"
 #include "scoretable.h"
 
 #include <QString>
@@ -9,7 +11,8 @@
 #include <string>
 
 // The words the best scores are shown in, the same in the window and on the
-// command line.
+// command line, in the language the game speaks. The store reports what
+// happened as values; these say it.
 namespace ScoreText {
 
 // Place, points, player, date, seed.
@@ -17,9 +20,6 @@ QStringList ColumnTitles();
 // The level's name in the language the game speaks, as the Level menu, the
 // end-of-game box and the best scores show it.
 QString LevelName(TGameLevel level);
-// A name of the rules' level table (TLevelInfo::Caption, TGame::LevelName())
-// in the language the game speaks.
-QString LevelName(const std::string &caption);
 // When the game ended, in the player's time zone: 16.12.2026 08:45, in
 // English 2026-12-16 08:45.
 QString Date(std::int64_t secondsSinceEpoch);
@@ -27,9 +27,34 @@ QString Date(std::int64_t secondsSinceEpoch);
 QString NoScores();
 // One row's cells, in the order of ColumnTitles(); no seed, no text.
 QStringList Cells(int place, const TScore &score);
+// The tooltip of a seeded game's seed.
+QString SeedTip(unsigned seed);
 
 // The three levels as `zembliki --scores` prints them: each level's name,
-// then its table under the column titles, or NoScores().
+// then its table under the column titles, or NoScores(). Columns line up on
+// a terminal, whatever the names hold: wide letters take two columns, and
+// combining marks none.
 QString Table(const TScoreTable &table);
+// How many columns of a terminal the text takes.
+int TerminalWidth(const QString &text);
+
+// What the system's error number means, in the game's words for the errors
+// a player can meet; the system's own text for the rest.
+QString Cause(int error);
+// Why a save failed, as the end of a sentence.
+QString FailureReason(const TDiskProblem &problem);
+// A save failed: why, and that the game keeps the result until it closes.
+QString SaveFailure(const TDiskProblem &problem);
+// Everything the player should know about the file, in one or two
+// sentences; empty when all is well.
+QString Problem(const TScoreReport &report);
+// The results could not be saved even as the game ends; `folder` is where
+// they belong.
+QString LostAtExit(const QString &folder, const TDiskProblem &problem);
+
+// The place a new result took, for the window that opens after the game.
+QString RecordPlace(int place, TGameLevel level);
+// How to put one's name to it.
+QString TypeYourName();
 
 } // namespace ScoreText

@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -31,7 +32,10 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <cerrno>
 #include <memory>
+
+Q_DECLARE_METATYPE(TScoreReport)
 
 namespace {
 
@@ -67,14 +71,14 @@ TScore Result(TGameLevel level, int points, const char *player, std::optional<un
 
 // Two results at the intermediate level, the second one the game just
 // ended; one seeded at the expert level; none for beginners.
-const TScore JustEnded = Result(glIntermediate, 120, "Jan Kowalski");
+const TScore JustEnded = {glIntermediate, 120, 1'797'410'727 + 120, "Jan Kowalski", std::nullopt, 2};
 
 TScoreReport SomeScores()
 {
     TScoreReport report;
-    report.Table.Add(Result(glIntermediate, 340, "Łucja Żółć"));
+    report.Table.Add({glIntermediate, 340, 1'797'410'727 + 340, "Łucja Żółć", std::nullopt, 1});
     report.Table.Add(JustEnded);
-    report.Table.Add(Result(glExpert, -20, "jan", 42U));
+    report.Table.Add({glExpert, -20, 1'797'410'727 - 20, "jan", 42U, 3});
     return report;
 }
 
@@ -155,6 +159,9 @@ private slots:
     void scoresBoxFitsAFullTable();
     void scoresBoxSaysWhatIsWrong_data();
     void scoresBoxSaysWhatIsWrong();
+    void scoresBoxPointsOutTheVeryGame();
+    void recordAsksForTheName_data();
+    void recordAsksForTheName();
     void okButtonsHaveNoPicture_data();
     void okButtonsHaveNoPicture();
     void windowsOpenCentredFrameIncluded_data();
@@ -683,10 +690,14 @@ void TestDialogs::scoresBoxShowsEachLevel()
 void TestDialogs::scoresBoxFitsAFullTable()
 {
     TScoreReport report;
-    for (int place = 1; place <= 10; ++place)
-        report.Table.Add(
-            Result(glBeginner, -99990 - place, QString(64, QChar(0x0141)).toUtf8().constData(), 4294967295U));
-    report.Problem = QStringLiteral("Plik wyników jest uszkodzony (wiersz 3); pokazano to, co dało się odczytać.");
+    for (int place = 1; place <= 10; ++place) {
+        TScore score = Result(glBeginner, -99990 - place, QString(64, QChar(0x0141)).toUtf8().constData(), 4294967295U);
+        score.Recorded = std::uint64_t(place);
+        report.Table.Add(score);
+    }
+    report.Read.Kind = DiskFile::fkRead;
+    report.Read.Damage = ScoreFile::dmBadLines;
+    report.Read.FirstBadLine = 3;
     TScoresBox box(report, glBeginner, report.Table.Level(glBeginner)[4]);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -701,39 +712,114 @@ void TestDialogs::scoresBoxFitsAFullTable()
         QVERIFY(list->header()->sectionSize(column) >= list->fontMetrics().horizontalAdvance(widest));
     }
     QVERIFY(list->header()->sectionSize(2) >= 150);
+    QCOMPARE(Child<QLabel>(&box, QStringLiteral("Problem"))->text(),
+             QStringLiteral("Plik wyników jest uszkodzony (wiersz 3); pokazano to, co dało się odczytać."));
 }
 
+// Whatever the player should know about the file shows whole, however long,
+// above the OK button: the window grows for it, and stays centred.
 void TestDialogs::scoresBoxSaysWhatIsWrong_data()
 {
-    QTest::addColumn<QString>("problem");
-    QTest::newRow("nothing") << QString();
-    QTest::newRow("a long line") << QStringLiteral("Plik wyników był uszkodzony; zachowano go jako "
-                                                   "„scores.txt.damaged-20261216-084527-2”, a wyniki zapisano od "
-                                                   "nowa.");
+    QTest::addColumn<TScoreReport>("report");
+    QTest::newRow("nothing") << SomeScores();
+    TScoreReport keptAside = SomeScores();
+    keptAside.LastSave.KeptAside =
+        QStringLiteral("/home/jan/.local/share/zembliki/scores.txt.damaged-20261216-084527-2");
+    keptAside.LastSave.Damage.Kind = DiskFile::fkRead;
+    keptAside.LastSave.Damage.Damage = ScoreFile::dmBadLines;
+    QTest::newRow("a long line") << keptAside;
+    TScoreReport failed = SomeScores();
+    failed.LastSave.Failed = {TDiskProblem::dsWrite, EACCES,
+                              QStringLiteral("/home/bardzo-dluga-nazwa-uzytkownika/katalog/z/wieloma/poziomami/"
+                                             "zagniezdzenia/i/jeszcze/wiecej/folderow/.local/share/zembliki")};
+    failed.Read.Kind = DiskFile::fkRead;
+    failed.Read.Damage = ScoreFile::dmNewerVersion;
+    QTest::newRow("a save that failed, in a long folder, and a file of a newer game") << failed;
 }
 
 void TestDialogs::scoresBoxSaysWhatIsWrong()
 {
-    QFETCH(QString, problem);
-    TScoreReport report = SomeScores();
-    report.Problem = problem;
+    QFETCH(TScoreReport, report);
     TScoresBox box(report, glIntermediate, std::nullopt);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QString problem = ScoreText::Problem(report);
     const auto *line = Child<QLabel>(&box, QStringLiteral("Problem"));
     QVERIFY(line);
     QCOMPARE(line->isVisible(), !problem.isEmpty());
     QCOMPARE(line->text(), problem);
-    // The whole message fits, above the OK button.
+    // The whole message fits, above the OK button, and the window is centred.
     if (!problem.isEmpty()) {
         QVERIFY(line->heightForWidth(line->width()) <= line->height());
         QVERIFY(line->geometry().bottom() < Child<QPushButton>(&box, QStringLiteral("OKButton"))->geometry().top());
+        QVERIFY(box.rect().contains(line->geometry()));
     }
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((box.geometry().center() - screenCentre).manhattanLength() <= 2);
     // Nothing stands out when no game has just ended.
     const auto *list = Child<QTabWidget>(&box, QStringLiteral("Levels"))->widget(1);
     for (const QTreeWidgetItem *row : {qobject_cast<const QTreeWidget *>(list)->topLevelItem(0),
                                        qobject_cast<const QTreeWidget *>(list)->topLevelItem(1)})
         QVERIFY(!row->font(0).bold());
+}
+
+// Two results alike in every field, of the same second: only the very one
+// the game just recorded stands out.
+void TestDialogs::scoresBoxPointsOutTheVeryGame()
+{
+    TScoreReport report;
+    TScore twin = Result(glExpert, 200, "Jan");
+    twin.Recorded = 4;
+    report.Table.Add(twin);
+    TScore mine = twin;
+    mine.Recorded = 9;
+    report.Table.Add(mine);
+    TScoresBox box(report, glExpert, mine);
+    const auto *list = qobject_cast<QTreeWidget *>(Child<QTabWidget>(&box, QStringLiteral("Levels"))->widget(2));
+    QVERIFY(!list->topLevelItem(0)->font(0).bold());
+    QVERIFY(list->topLevelItem(1)->font(0).bold());
+}
+
+// After a game that made its level's ten: the window names the place, and
+// the new row's name is ready to be typed over. Enter keeps what was typed;
+// Escape keeps the name as it was.
+void TestDialogs::recordAsksForTheName_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void TestDialogs::recordAsksForTheName()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    TScoresBox box(SomeScores(), glExpert, JustEnded);
+    box.AskForName(2);
+    QVERIFY(ShowActive(box));
+    QVERIFY(box.grab().save(QStringLiteral("scores-record.png")));
+    const auto *levels = Child<QTabWidget>(&box, QStringLiteral("Levels"));
+    QCOMPARE(levels->currentIndex(), int(glIntermediate));
+    const auto *place = Child<QLabel>(&box, QStringLiteral("Place"));
+    QVERIFY(place);
+    QCOMPARE(place->text(), QStringLiteral("<b>Twój wynik: 2. miejsce na poziomie Średniozaawansowany.</b><br>"
+                                           "Wpisz swoje imię i naciśnij Enter."));
+    QVERIFY(place->geometry().bottom() < levels->geometry().top());
+    auto *name = Child<QLineEdit>(&box, QStringLiteral("PlayerName"));
+    QVERIFY(name);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QStringLiteral("Jan Kowalski"));
+    QCOMPARE(name->selectedText(), name->text());
+    // In the row of the game just ended.
+    const auto *list = qobject_cast<QTreeWidget *>(levels->widget(glIntermediate));
+    QCOMPARE(list->itemWidget(list->topLevelItem(1), 2), name);
+
+    QTest::keyClicks(name, QStringLiteral("Ola"));
+    QTest::keyClick(name, Qt::Key(key));
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), result);
+    QCOMPARE(box.TypedName(), QStringLiteral("Ola"));
 }
 
 // Even under a style that puts pictures on standard buttons, OK is a word.

@@ -9,8 +9,12 @@
 #include "mainform.h"
 #include "mnemonics.h"
 #include "modalhelper.h"
+#include "player.h"
+#include "privatehome.h"
 #include "scene.h"
-#include "scorestore.h"
+#include "scorekeeper.h"
+#include "scorepoints.h"
+#include "scoretext.h"
 #include "scriptedgame.h"
 #include "statusband.h"
 #include "statusline.h"
@@ -18,6 +22,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -34,6 +42,7 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -129,39 +138,84 @@ QList<QRect> FirstAnimals(unsigned seed)
 }
 
 // Best scores of the test's own, in a folder that goes with it.
-class TPrivateScores
+class TPrivateScores : public TPrivateHome
 {
 public:
-    TPrivateScores()
-        : FBefore(qgetenv("XDG_DATA_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", FHome.path().toUtf8());
-    }
-    ~TPrivateScores() { qputenv("XDG_DATA_HOME", FBefore); }
-    TPrivateScores(const TPrivateScores &) = delete;
-    TPrivateScores &operator=(const TPrivateScores &) = delete;
-
     bool Exist() const { return QFileInfo::exists(TScoreStore().Path()); }
     TScoreTable Table() const { return TScoreStore().Load().Table; }
-
-private:
-    QTemporaryDir FHome;
-    QByteArray FBefore;
 };
+
+void CloseWithEscape(QWidget *modal)
+{
+    QTest::keyClick(modal, Qt::Key_Escape);
+}
+
+// Ticks a running game to its end. `box` handles the end-of-game box; then,
+// once the result is saved, `record` handles the best scores window that
+// opens on it, as it does while a level holds fewer than ten results.
+void TickToTheEnd(TMainForm &form, const std::function<void(QWidget *)> &box,
+                  const std::function<void(QWidget *)> &record = CloseWithEscape)
+{
+    const auto recordShown = std::make_shared<bool>(false);
+    OnNextModal([box, record, recordShown](QWidget *modal) {
+        box(modal);
+        OnNextModal([record, recordShown](QWidget *next) {
+            *recordShown = true;
+            record(next);
+        });
+    });
+    for (int tick = 1; tick <= 151; ++tick)
+        form.Timer1Timer();
+    QTRY_VERIFY(*recordShown);
+}
 
 // Plays a game to its end after `misses` misses: every draw is 1, so one
 // runner at (6, 6) at a time escapes (every 20 ticks at the intermediate
-// level). The end-of-game box is closed by `handle`.
-void PlayToTheEnd(TMainForm &form, int misses, const std::function<void(QWidget *)> &handle)
+// level). The end-of-game box is closed by `box`, the best scores window
+// that follows by `record`.
+void PlayToTheEnd(TMainForm &form, int misses, const std::function<void(QWidget *)> &box,
+                  const std::function<void(QWidget *)> &record = CloseWithEscape)
 {
     GameRandom::Replace([] { return 1; });
     form.Nowa1Click();
     for (int i = 0; i < misses; ++i)
         QTest::mouseClick(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 500));
-    OnNextModal(handle);
-    for (int tick = 1; tick <= 151; ++tick)
-        form.Timer1Timer();
+    TickToTheEnd(form, box, record);
     GameRandom::Replace({});
+}
+
+void PressReturn(QWidget *modal)
+{
+    QTest::keyClick(modal, Qt::Key_Return);
+}
+
+// What the best scores window shows: the level it opened on, and each
+// result that stands out, as "level: points".
+struct TShownScores
+{
+    int Level = -1;
+    QStringList StandingOut;
+    QString Place;
+    QString Problem;
+};
+
+TShownScores ReadScoresWindow(QWidget *modal)
+{
+    TShownScores shown;
+    const auto *levels = modal->findChild<QTabWidget *>(QStringLiteral("Levels"));
+    shown.Level = levels->currentIndex();
+    for (int level = 0; level < levels->count(); ++level) {
+        const auto *list = qobject_cast<const QTreeWidget *>(levels->widget(level));
+        for (int row = 0; list && row < list->topLevelItemCount(); ++row)
+            if (list->topLevelItem(row)->font(0).bold())
+                shown.StandingOut.append(QStringLiteral("%1: %2").arg(level).arg(list->topLevelItem(row)->text(1)));
+    }
+    if (const auto *place = modal->findChild<QLabel *>(QStringLiteral("Place")))
+        shown.Place = place->text();
+    if (const auto *problem = modal->findChild<QLabel *>(QStringLiteral("Problem"));
+        problem && problem->isVisibleTo(modal))
+        shown.Problem = problem->text();
+    return shown;
 }
 
 // Something that fails while the loop delivers an event to it.
@@ -212,8 +266,13 @@ private slots:
     void minimisedDialogTakesTheMainWindowAlong_data();
     void minimisedDialogTakesTheMainWindowAlong();
     void seedDecidesTheAnimals();
-    void gameRunOutIsRecordedBeforeTheBoxOpens_data();
-    void gameRunOutIsRecordedBeforeTheBoxOpens();
+    void gameRunOutIsRecordedWhileTheBoxIsOpen_data();
+    void gameRunOutIsRecordedWhileTheBoxIsOpen();
+    void recordTakesATypedName();
+    void afterTheBoxOnlyWhatMatters_data();
+    void afterTheBoxOnlyWhatMatters();
+    void unsavedResultsAreTriedAgainAtTheEnd_data();
+    void unsavedResultsAreTriedAgainAtTheEnd();
     void abandonedGamesRecordNothing_data();
     void abandonedGamesRecordNothing();
     void errorInAHandlerIsShownAndTheLoopGoesOn();
@@ -485,9 +544,7 @@ void TestMainForm::releaseBringsTheOpenHandBack()
         window.Key(Qt::Key_F3);
         QCOMPARE(window.Game().State(), gsPaused);
     } else if (meanwhile == QLatin1String("game over")) {
-        OnNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
-        for (int tick = 1; tick <= 151; ++tick)
-            window.form.Timer1Timer();
+        TickToTheEnd(window.form, PressReturn);
         QCOMPARE(window.Game().State(), gsIdle);
     } else {
         OnNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
@@ -612,7 +669,7 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
     QString text, title;
     int buttons = 0;
     bool plain = false, animalsShown = false;
-    OnNextModal([&](QWidget *modal) {
+    TickToTheEnd(window.form, [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         text = box->text();
@@ -624,8 +681,6 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
         QVERIFY(!window.Timer()->isActive());
         box->button(QMessageBox::Ok)->click();
     });
-    for (int tick = 1; tick <= 151; ++tick)
-        window.form.Timer1Timer();
 
     QCOMPARE(text, QStringLiteral("Koniec gry!\n\nZdobyte punkty: -100\nPoziom: Średniozaawansowany"));
     QCOMPARE(title, QStringLiteral("Zembliki"));
@@ -648,13 +703,11 @@ void TestMainForm::gameOverBoxIsCentredOnTheScreen()
     window.form.Nowa1Click();
 
     QRect frame;
-    OnNextModal([&frame](QWidget *box) {
+    TickToTheEnd(window.form, [&frame](QWidget *box) {
         QVERIFY(qobject_cast<QMessageBox *>(box));
         frame = box->frameGeometry();
         static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
     });
-    for (int tick = 1; tick <= 151; ++tick)
-        window.form.Timer1Timer();
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2((frame.center() - area.center()).manhattanLength() <= 1,
@@ -833,18 +886,19 @@ void TestMainForm::seedDecidesTheAnimals()
     QVERIFY(FirstAnimals(20261217) != first);
 }
 
-// A game that runs out of time is in the best scores before its box opens,
-// with the level, the player and, when the game was started with a seed,
-// the seed; the best scores window opens on the checked level with it
-// standing out. The box itself is as it always was.
-void TestMainForm::gameRunOutIsRecordedBeforeTheBoxOpens_data()
+// A game that runs out of time is saved while its box is open, the box
+// opening at once, with the level, the player and, when the game was started
+// with a seed, the seed. The box itself is as it always was. After it, the
+// best scores window opens on the new row, standing out, its place named.
+// F4 later opens on the checked level, with the last game's row standing out.
+void TestMainForm::gameRunOutIsRecordedWhileTheBoxIsOpen_data()
 {
     QTest::addColumn<std::optional<unsigned>>("seed");
     QTest::newRow("from the clock") << std::optional<unsigned>();
     QTest::newRow("seeded") << std::optional<unsigned>(20261216);
 }
 
-void TestMainForm::gameRunOutIsRecordedBeforeTheBoxOpens()
+void TestMainForm::gameRunOutIsRecordedWhileTheBoxIsOpen()
 {
     QFETCH(std::optional<unsigned>, seed);
     const TPrivateScores scores;
@@ -854,43 +908,173 @@ void TestMainForm::gameRunOutIsRecordedBeforeTheBoxOpens()
 
     std::vector<TScore> whileTheBoxIsOpen;
     QString boxText;
+    TShownScores record;
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    PlayToTheEnd(window.form, 3, [&](QWidget *modal) {
-        whileTheBoxIsOpen = scores.Table().Level(glExpert);
-        boxText = qobject_cast<QMessageBox *>(modal)->text();
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
+    PlayToTheEnd(
+        window.form, 3,
+        [&](QWidget *modal) {
+            QTRY_COMPARE(scores.Table().Level(glExpert).size(), size_t(1));
+            whileTheBoxIsOpen = scores.Table().Level(glExpert);
+            boxText = qobject_cast<QMessageBox *>(modal)->text();
+            QTest::keyClick(modal, Qt::Key_Return);
+        },
+        [&](QWidget *modal) {
+            record = ReadScoresWindow(modal);
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
     QCOMPARE(boxText, QStringLiteral("Koniec gry!\n\nZdobyte punkty: -120\nPoziom: Ekspert"));
     QCOMPARE(whileTheBoxIsOpen.size(), size_t(1));
     const TScore &recorded = whileTheBoxIsOpen.front();
     QCOMPARE(recorded.Points, -120);
     QCOMPARE(recorded.Seed, seed);
     QVERIFY(recorded.EndedAt >= before && recorded.EndedAt <= QDateTime::currentSecsSinceEpoch());
-    QVERIFY(!recorded.Player.empty());
+    QCOMPARE(QString::fromStdString(recorded.Player), AccountName());
     QVERIFY(scores.Table().Level(glIntermediate).empty());
+    QCOMPARE(record.Level, int(glExpert));
+    QCOMPARE(record.StandingOut, QStringList{"2: -120"});
+    QVERIFY2(record.Place.contains(QStringLiteral("1. miejsce na poziomie Ekspert")), qPrintable(record.Place));
+    QVERIFY(record.Problem.isEmpty());
 
-    // A better one at the checked level opens the window there, standing out.
+    // A better one at the checked level; then another level is checked, and
+    // F4 opens there, the last game still standing out on its own level.
     window.Item("SredniPoziom")->trigger();
-    PlayToTheEnd(window.form, 0, [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
-
-    int shownLevel = -1;
-    QStringList standingOut;
+    PlayToTheEnd(window.form, 0, PressReturn, PressReturn);
+    window.Item("LatwyPoziom")->trigger();
+    TShownScores f4;
     OnNextModal([&](QWidget *modal) {
-        const auto *levels = modal->findChild<QTabWidget *>(QStringLiteral("Levels"));
-        shownLevel = levels->currentIndex();
-        for (int level = 0; level < levels->count(); ++level) {
-            const auto *list = qobject_cast<const QTreeWidget *>(levels->widget(level));
-            for (int row = 0; list && row < list->topLevelItemCount(); ++row)
-                if (list->topLevelItem(row)->font(0).bold())
-                    standingOut.append(QStringLiteral("%1: %2").arg(level).arg(list->topLevelItem(row)->text(1)));
-        }
+        f4 = ReadScoresWindow(modal);
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     window.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     window.Key(Qt::Key_F4);
-    QCOMPARE(shownLevel, int(glIntermediate));
-    QCOMPARE(standingOut, QStringList{"1: -70"});
+    QCOMPARE(f4.Level, int(glBeginner));
+    QCOMPARE(f4.StandingOut, QStringList{"1: -70"});
+    QVERIFY(f4.Place.isEmpty());
+}
+
+// A family on one account: the name typed in the new row is saved with the
+// result, and fills the next new row; Escape keeps the name as it was.
+void TestMainForm::recordTakesATypedName()
+{
+    const TPrivateScores scores;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    const auto typeName = [](const QString &name, Qt::Key key) {
+        return [name, key](QWidget *modal) {
+            auto *field = modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"));
+            const bool active = QTest::qWaitForWindowActive(modal);
+            const bool focused = QApplication::focusWidget() == field;
+            // As typed: over the selected name.
+            field->insert(name);
+            QTest::keyClick(field, key);
+            QVERIFY(active);
+            QVERIFY(focused);
+        };
+    };
+    PlayToTheEnd(window.form, 0, PressReturn, typeName(QStringLiteral("Zosia"), Qt::Key_Return));
+    QTRY_COMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zosia"));
+    QCOMPARE(LastTypedName(), QStringLiteral("Zosia"));
+
+    QString filled;
+    PlayToTheEnd(window.form, 1, PressReturn, [&](QWidget *modal) {
+        filled = modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"))->text();
+        typeName(QStringLiteral("Staś"), Qt::Key_Escape)(modal);
+    });
+    QCOMPARE(filled, QStringLiteral("Zosia"));
+    QTRY_VERIFY(!window.form.Scores().IsBusy());
+    const TScoreTable table = scores.Table();
+    QCOMPARE(table.Level(glIntermediate).size(), size_t(2));
+    QCOMPARE(table.Level(glIntermediate).back().Player, std::string("Zosia"));
+    QCOMPARE(LastTypedName(), QStringLiteral("Zosia"));
+}
+
+// A result that did not make its level's ten opens no window; one that could
+// not be saved is told in a plain box, in the game's words.
+void TestMainForm::afterTheBoxOnlyWhatMatters_data()
+{
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("out of the table") << false << QString();
+    QTest::newRow("out of the table, and earlier ones not saved")
+        << true << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do zamknięcia.";
+}
+
+void TestMainForm::afterTheBoxOnlyWhatMatters()
+{
+    QFETCH(bool, failed);
+    QFETCH(QString, said);
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    TRecordOutcome outcome;
+    if (failed)
+        outcome.Report.LastSave.Failed = {TDiskProblem::dsWrite, ENOSPC, QStringLiteral("/dom")};
+    QString shown;
+    const QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
+        shown = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    emit window.form.Scores().Recorded(outcome);
+    QTest::qWait(200);
+    delete watch.data();
+    QCOMPARE(shown, failed ? QStringLiteral("SaveFailedBox ") + said : QString());
+}
+
+// When the result cannot be saved: the best scores window after the box
+// says why; closing the game tries once more, and what still cannot be
+// saved is told, naming the folder; once the way is clear, closing saves it.
+void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd_data()
+{
+    QTest::addColumn<bool>("clearedBeforeClosing");
+    QTest::newRow("still blocked") << false;
+    QTest::newRow("cleared") << true;
+}
+
+void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd()
+{
+    QFETCH(bool, clearedBeforeClosing);
+    const TPrivateScores scores;
+    // A file where the game's folder should be.
+    const QString share = qEnvironmentVariable("XDG_DATA_HOME");
+    QVERIFY(QDir().mkpath(share));
+    QFile blocker(share + QStringLiteral("/zembliki"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    TShownScores record;
+    PlayToTheEnd(window.form, 0, PressReturn, [&](QWidget *modal) {
+        record = ReadScoresWindow(modal);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    QCOMPARE(record.StandingOut, QStringList{"1: -70"});
+    QCOMPARE(record.Problem, QStringLiteral("Nie udało się zapisać wyniku: „%1” jest plikiem, a nie folderem. Gra "
+                                            "pamięta go do zamknięcia.")
+                                 .arg(blocker.fileName()));
+
+    if (clearedBeforeClosing)
+        QVERIFY(blocker.remove());
+    QVERIFY(window.form.close());
+    QString box;
+    const QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
+        box = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    const QString lost = window.form.SaveBeforeExit(true);
+    delete watch.data();
+    if (clearedBeforeClosing) {
+        QVERIFY(lost.isEmpty());
+        QVERIFY(box.isEmpty());
+        QCOMPARE(Points(scores.Table()), QList<int>{-70});
+        QVERIFY(scores.Exist());
+    } else {
+        const QString expected = QStringLiteral("Nie udało się zapisać wyników w folderze „%1”: „%2” jest plikiem, a "
+                                                "nie folderem. Niezapisane wyniki przepadają wraz z zamknięciem gry.")
+                                     .arg(QFileInfo(TScoreStore().Path()).absolutePath(), blocker.fileName());
+        QCOMPARE(lost, expected);
+        QCOMPARE(box, QStringLiteral("LostScoresBox ") + expected);
+    }
 }
 
 // A game left behind by a new game, a change of level or the window closing

@@ -87,33 +87,6 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
 </context>
 <context>
-    <name>DiskFile</name>
-    <message>
-        <source>folder</source>
-        <translation>a folder</translation>
-    </message>
-    <message>
-        <source>dowiązanie prowadzące donikąd</source>
-        <translation>a link that leads nowhere</translation>
-    </message>
-    <message>
-        <source>coś, co nie jest zwykłym plikiem</source>
-        <translation>something that is not a regular file</translation>
-    </message>
-    <message>
-        <source>„%1” jest plikiem, a nie folderem</source>
-        <translation>“%1” is a file, not a folder</translation>
-    </message>
-    <message>
-        <source>dysk jest tylko do odczytu</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>brak miejsca na dysku</source>
-        <translation>the disk is full</translation>
-    </message>
-</context>
-<context>
     <name>Level</name>
     <message>
         <source>Początkujący</source>
@@ -158,6 +131,163 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <message>
         <source>Brak wyników na tym poziomie.</source>
         <translation>No scores at this level yet.</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>Quotation marks around a file&apos;s or folder&apos;s name.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.</source>
+        <translation>The scores file was damaged; it was kept as %1, and the scores were saved afresh.</translation>
+    </message>
+    <message>
+        <source>W miejscu pliku wyników był folder; przeniesiono go jako %1, a wyniki zapisano od nowa.</source>
+        <translation>There was a folder where the scores file should be; it was moved to %1, and the scores were saved afresh.</translation>
+    </message>
+    <message>
+        <source>Plik wyników był dowiązaniem prowadzącym donikąd; przeniesiono je jako %1, a wyniki zapisano od nowa.</source>
+        <translation>The scores file was a broken link; it was moved to %1, and the scores were saved afresh.</translation>
+    </message>
+    <message>
+        <source>W miejscu pliku wyników było coś, co nie jest zwykłym plikiem; przeniesiono to jako %1, a wyniki zapisano od nowa.</source>
+        <translation>There was something other than a regular file where the scores file should be; it was moved to %1, and the scores were saved afresh.</translation>
+    </message>
+    <message>
+        <source>W miejscu pliku wyników jest folder.</source>
+        <translation>There is a folder where the scores file should be.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest dowiązaniem prowadzącym donikąd.</source>
+        <translation>The scores file is a broken link.</translation>
+    </message>
+    <message>
+        <source>W miejscu pliku wyników jest coś, co nie jest zwykłym plikiem.</source>
+        <translation>There is something other than a regular file where the scores file should be.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku wyników: %1.</source>
+        <translation>The scores file cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest uszkodzony (brak wiersza z wersją); pokazano to, co dało się odczytać.</source>
+        <translation>The scores file is damaged (its version line is missing); what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.</source>
+        <translation>A newer version of the game wrote the scores file; what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.</source>
+        <translation>The scores file is damaged (line %1); what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.</source>
+        <translation>The scores file is too large; what could be read from its beginning is shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników ma więcej niż dziesięć wyników na poziomie; pokazano najlepsze.</source>
+        <translation>The scores file holds more than ten scores of a level; the best are shown.</translation>
+    </message>
+    <message>
+        <source>Plik wyników jest uszkodzony (dwa wyniki mają ten sam numer); pokazano to, co dało się odczytać.</source>
+        <translation>The scores file is damaged (two scores have the same number); what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Rozegrana z opcją --seed %1: te same zwierzaki w tych samych miejscach</source>
+        <translation>Played with --seed %1: the same animals in the same places</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>część ścieżki jest plikiem, a nie folderem</source>
+        <translation>a part of the path is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>w miejscu pliku jest folder</source>
+        <translation>there is a folder where a file should be</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku ani folderu</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>za dużo dowiązań</source>
+        <translation>too many links</translation>
+    </message>
+    <message>
+        <source>błąd wejścia-wyjścia</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>plik wyników zajmuje inna uruchomiona kopia gry</source>
+        <translation>another running copy of the game is using the scores file</translation>
+    </message>
+    <message>
+        <source>inna kopia gry przejęła plik wyników, gdy ta nie odpowiadała</source>
+        <translation>another copy of the game took the scores file over while this one was not responding</translation>
+    </message>
+    <message>
+        <source>dysk nie odpowiedział na czas</source>
+        <translation>the disk did not answer in time</translation>
+    </message>
+    <message>
+        <source>nie można odczytać pliku wyników (%1)</source>
+        <translation>the scores file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>nie można odłożyć uszkodzonego pliku wyników (%1)</source>
+        <translation>the damaged scores file cannot be kept aside (%1)</translation>
+    </message>
+    <message>
+        <source>zapis nie dotarł na dysk (%1)</source>
+        <translation>the disk did not confirm the write (%1)</translation>
+    </message>
+    <message>
+        <source>nie można zablokować pliku wyników</source>
+        <translation>the scores file cannot be locked</translation>
+    </message>
+    <message>
+        <source>%1 jest plikiem, a nie folderem</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w %1</source>
+        <translation>there is no permission to write in %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.</source>
+        <translation>The score could not be saved: %1. The game keeps it until it is closed.</translation>
+    </message>
+    <message>
+        <source>W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.</source>
+        <translation>There was something other than a file where the scores file&apos;s lock should be; it was moved to %1.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem gry.</source>
+        <translation>The scores could not be saved in the folder %1: %2. The scores not saved are lost as the game closes.</translation>
+    </message>
+    <message>
+        <source>Twój wynik: %1. miejsce na poziomie %2.</source>
+        <translation>Your score is number %1 at the %2 level.</translation>
+    </message>
+    <message>
+        <source>Wpisz swoje imię i naciśnij Enter.</source>
+        <translation>Type your name and press Enter.</translation>
     </message>
 </context>
 <context>
@@ -291,61 +421,6 @@ Level: %2</translation>
     </message>
 </context>
 <context>
-    <name>TScoreStore</name>
-    <message>
-        <source>W miejscu pliku wyników jest %1.</source>
-        <translation>There is %1 where the scores file should be.</translation>
-    </message>
-    <message>
-        <source>Nie można odczytać pliku wyników: %1.</source>
-        <translation>The scores file cannot be read: %1.</translation>
-    </message>
-    <message>
-        <source>Plik wyników jest uszkodzony (brak wiersza z wersją); pokazano to, co dało się odczytać.</source>
-        <translation>The scores file is damaged (its version line is missing); what could be read is shown.</translation>
-    </message>
-    <message>
-        <source>Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.</source>
-        <translation>A newer version of the game wrote the scores file; what could be read is shown.</translation>
-    </message>
-    <message>
-        <source>Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.</source>
-        <translation>The scores file is damaged (line %1); what could be read is shown.</translation>
-    </message>
-    <message>
-        <source>Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.</source>
-        <translation>The scores file is too large; what could be read from its beginning is shown.</translation>
-    </message>
-    <message>
-        <source>Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.</source>
-        <translation>The score could not be saved: %1. The game keeps it until it is closed.</translation>
-    </message>
-    <message>
-        <source>nie można utworzyć folderu „%1”</source>
-        <translation>the folder “%1” cannot be made</translation>
-    </message>
-    <message>
-        <source>plik wyników zajmuje inna uruchomiona kopia gry</source>
-        <translation>another running copy of the game is using the scores file</translation>
-    </message>
-    <message>
-        <source>nie można zablokować pliku wyników</source>
-        <translation>the scores file cannot be locked</translation>
-    </message>
-    <message>
-        <source>nie można odczytać pliku wyników (%1)</source>
-        <translation>the scores file cannot be read (%1)</translation>
-    </message>
-    <message>
-        <source>nie można odłożyć uszkodzonego pliku wyników</source>
-        <translation>the damaged scores file cannot be put aside</translation>
-    </message>
-    <message>
-        <source>Plik wyników był uszkodzony; zachowano go jako „%1”, a wyniki zapisano od nowa.</source>
-        <translation>The scores file was damaged; it was kept as “%1”, and the scores were saved afresh.</translation>
-    </message>
-</context>
-<context>
     <name>TScoresBox</name>
     <message>
         <source>Najlepsze wyniki</source>
@@ -354,10 +429,6 @@ Level: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Rozegrana z opcją --seed %1: te same zwierzaki w tych samych miejscach</source>
-        <translation>Played with --seed %1: the same animals in the same places</translation>
     </message>
 </context>
 <context>

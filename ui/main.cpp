@@ -97,6 +97,10 @@ int main(int argc, char *argv[])
         // A signal during start-up ends the program before the loop begins.
         if (!TerminationRequested())
             application->exec();
+        // Ended by a signal, the program tells only the terminal.
+        const QString lost = form.SaveBeforeExit(!TerminationRequested());
+        if (!lost.isEmpty())
+            std::cerr << "zembliki: " << lost.toStdString() << '\n' << std::flush;
     } catch (const std::exception &error) {
         ShowErrorBox(error);
     }

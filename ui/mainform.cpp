@@ -9,6 +9,7 @@
 #include "placement.h"
 #include "player.h"
 #include "scene.h"
+#include "scorefile.h"
 #include "scoresbox.h"
 #include "scoretext.h"
 
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr int TickMilliseconds = 200;
+// How long the end of the program waits for the best scores to be saved.
+constexpr std::chrono::seconds SaveWaitAtExit(10);
 
 // The level items' names, in the order of the rules' level table.
 constexpr const char *LevelItemNames[] = {"LatwyPoziom", "SredniPoziom", "EkspertPoziom"};
@@ -126,6 +130,8 @@ TMainForm::TMainForm(std::optional<unsigned> seed)
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(FBoard, &TBoard::Pressed, this, &TMainForm::FormMouseDown);
     connect(FBoard, &TBoard::Released, this, &TMainForm::FormMouseUp);
+    connect(&FScores, &TScoreKeeper::Recorded, this, &TMainForm::ResultRecorded);
+    connect(&FScores, &TScoreKeeper::Renamed, this, &TMainForm::NameRecorded);
     CreateMenu();
 
     // A failure here (a missing picture) is reported and the window still comes up.
@@ -403,18 +409,21 @@ void TMainForm::RefreshPauseItem()
     Pauza1->setEnabled(FGame.State() != gsIdle);
 }
 
-// The last tick: the clock stops, the result is saved, then the box opens.
+// The last tick: the clock stops, the result goes to be saved, and the box
+// opens at once; after it, what the save found.
 void TMainForm::FinishGame()
 {
     Timer1->stop();
     RefreshPauseItem();
     RecordResult();
     ShowGameOver();
+    ShowWhatTheSaveFound();
 }
 
-// Saved before the end-of-game box opens, so that a game killed while the
-// box is open has lost nothing. A result that cannot be saved stays with the
-// store for the rest of the run; the best scores window says why.
+// Saved in the background from the moment the game ends, so that the box
+// opens at once and a game killed while the box is open has most likely lost
+// nothing. A result that cannot be saved stays with the store for the rest
+// of the run, and is tried again with the next save and as the game closes.
 void TMainForm::RecordResult()
 {
     TScore result;
@@ -423,8 +432,64 @@ void TMainForm::RecordResult()
     result.EndedAt = QDateTime::currentSecsSinceEpoch();
     result.Player = PlayerName().toStdString();
     result.Seed = FRandomSeed;
-    FScores.Record(result);
     FLastResult = result;
+    FUnshownOutcome.reset();
+    FScores.Record(result);
+}
+
+void TMainForm::ResultRecorded(const TRecordOutcome &outcome)
+{
+    FLastResult = outcome.Result;
+    FUnshownOutcome = outcome;
+    if (!FGameOverOpen)
+        ShowWhatTheSaveFound();
+}
+
+void TMainForm::ShowWhatTheSaveFound()
+{
+    if (!FUnshownOutcome)
+        return;
+    const TRecordOutcome outcome = *std::exchange(FUnshownOutcome, std::nullopt);
+    if (outcome.Result)
+        ShowRecord(outcome);
+    else if (outcome.Report.LastSave.Failed)
+        ShowMessage(ScoreText::SaveFailure(outcome.Report.LastSave.Failed), "SaveFailedBox");
+}
+
+// The best scores window on the new result, its name ready to be typed
+// over: a family that shares one account tells its players apart so.
+void TMainForm::ShowRecord(const TRecordOutcome &outcome)
+{
+    SetPaused(true);
+    TScoresBox window(outcome.Report, outcome.Result->Level, outcome.Result, this);
+    window.AskForName(outcome.Place);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    const QString typed = ScoreFile::CleanPlayerName(window.TypedName());
+    if (typed == QStringLiteral("?") || typed == QString::fromStdString(outcome.Result->Player))
+        return;
+    RememberTypedName(typed);
+    FScores.Rename(*outcome.Result, typed);
+}
+
+void TMainForm::NameRecorded(const TRecordOutcome &outcome)
+{
+    if (outcome.Result)
+        FLastResult = outcome.Result;
+    if (outcome.Report.LastSave.Failed)
+        ShowMessage(ScoreText::SaveFailure(outcome.Report.LastSave.Failed), "SaveFailedBox");
+}
+
+QString TMainForm::SaveBeforeExit(bool inAWindow)
+{
+    Timer1->stop();
+    const TDiskProblem problem = FScores.FinishSaving(SaveWaitAtExit);
+    if (!problem)
+        return {};
+    const QString text = ScoreText::LostAtExit(QFileInfo(FScores.Store().Path()).absolutePath(), problem);
+    if (inAWindow)
+        ShowMessage(text, "LostScoresBox");
+    return text;
 }
 
 // --- Windows over the main window --------------------------------------------
@@ -433,10 +498,17 @@ void TMainForm::RecordResult()
 void TMainForm::ShowGameOver()
 {
     const QString text = tr("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
-                             .arg(FGame.Score())
-                             .arg(ScoreText::LevelName(FGame.LevelName()));
+                             .arg(QString::number(FGame.Score()), ScoreText::LevelName(FGame.Level()));
+    FGameOverOpen = true;
+    ShowMessage(text, "GameOverBox");
+    FGameOverOpen = false;
+}
+
+void TMainForm::ShowMessage(const QString &text, const char *name)
+{
+    SetPaused(true);
     TGameOverBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("GameOverBox"));
+    box.setObjectName(QLatin1String(name));
     // A plain box: some styles give a standard button a picture of its own.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();

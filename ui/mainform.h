@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game.h"
-#include "scorestore.h"
+#include "scorekeeper.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -53,6 +53,13 @@ public:
     const TGame &Game() const { return FGame; }
     TBoard *Board() const { return FBoard; }
     const TScene *Scene() const { return FScene.get(); }
+    TScoreKeeper &Scores() { return FScores; }
+
+    // The program is ending: the best scores that still wait are saved,
+    // waiting a bounded time for the disk and for other copies of the game.
+    // What could not be saved is told in a window when `inAWindow`, and
+    // returned for the terminal; empty when all is saved.
+    QString SaveBeforeExit(bool inAWindow);
 
 public slots:
     void Gra1Click();
@@ -94,11 +101,20 @@ private:
     void RefreshPauseItem();
     void FinishGame();
     void RecordResult();
+    // What the save of a game's result found, once the end-of-game box has
+    // closed: the best scores window when the result made its level's ten,
+    // else a box when it could not be saved, else nothing.
+    void ResultRecorded(const TRecordOutcome &outcome);
+    void ShowWhatTheSaveFound();
+    void ShowRecord(const TRecordOutcome &outcome);
+    void NameRecorded(const TRecordOutcome &outcome);
 
     // The windows over the main window.
     template <typename TWindow, typename... TArguments>
     void ShowModalWindow(TArguments &&...arguments);
     void ShowGameOver();
+    // A plain box titled with the game's name, centred on the screen.
+    void ShowMessage(const QString &text, const char *name);
     void RestoreMinimisedDialogs();
 
     // Runs a drawing request of the scene; without a scene (its background
@@ -130,9 +146,12 @@ private:
     // restoring resumes it and nothing else: a game the player paused stays
     // paused.
     bool FPausedWhileMinimised = false;
-    // The player's best scores, read only when they are needed, and the
-    // result of the last game that ran out of time, which the best scores
-    // window points out.
-    TScoreStore FScores;
+    // The player's best scores, read only when they are needed; the result
+    // of the last game that ran out of time, which the best scores window
+    // points out; and what its save found, until the end-of-game box has
+    // closed and it can be shown.
+    TScoreKeeper FScores;
     std::optional<TScore> FLastResult;
+    std::optional<TRecordOutcome> FUnshownOutcome;
+    bool FGameOverOpen = false;
 };

@@ -1,17 +1,25 @@
 #include "scoresbox.h"
 
+#include "placement.h"
 #include "scoretext.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
 enum TColumn { clPlace, clPoints, clPlayer, clDate, clSeed };
 constexpr int ColumnGap = 12;
+constexpr int Margin = 8;
+constexpr int LevelsHeight = 270;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
 
 void Emphasise(QTreeWidgetItem *row, const QPalette &palette)
 {
@@ -24,11 +32,22 @@ void Emphasise(QTreeWidgetItem *row, const QPalette &palette)
     }
 }
 
+QLabel *NewWrappedLabel(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
 } // namespace
 
 TScoresBox::TScoresBox(const TScoreReport &report, TGameLevel level, const std::optional<TScore> &justEnded,
                        QWidget *parent)
     : TOkDialog(ClientWidth, ClientHeight, parent, ekCloses)
+    , FJustEnded(justEnded)
 {
     setObjectName(QStringLiteral("ScoresBox"));
     setWindowTitle(tr("Najlepsze wyniki"));
@@ -36,27 +55,20 @@ TScoresBox::TScoresBox(const TScoreReport &report, TGameLevel level, const std::
     // Built first, so that it takes the focus when the window opens.
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry((ClientWidth - 75) / 2, ClientHeight - 33, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TScoresBox::OKButtonClick);
 
     Levels = new QTabWidget(this);
     Levels->setObjectName(QStringLiteral("Levels"));
-    Levels->setGeometry(8, 8, ClientWidth - 16, 270);
-    const int underLevels = Levels->geometry().bottom() + 1;
     for (const TGameLevel each : AllLevels)
         Levels->addTab(NewLevelPage(report.Table.Level(each), justEnded), ScoreText::LevelName(each));
     Levels->setCurrentIndex(level);
 
-    // Room for the longest message in two lines; most are one.
-    Problem = new QLabel(report.Problem, this);
-    Problem->setObjectName(QStringLiteral("Problem"));
-    Problem->setTextFormat(Qt::PlainText);
-    Problem->setWordWrap(true);
-    Problem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Problem->setGeometry(8, underLevels + 4, ClientWidth - 16, OKButton->y() - underLevels - 8);
-    Problem->setVisible(!report.Problem.isEmpty());
+    const QString problem = ScoreText::Problem(report);
+    Problem = NewWrappedLabel(problem, "Problem", this);
+    Problem->setVisible(!problem.isEmpty());
 
+    Arrange();
     OKButton->setFocus();
 }
 
@@ -87,9 +99,9 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
         for (const int column : {clPlace, clPoints})
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         if (score.Seed)
-            row->setToolTip(
-                clSeed, tr("Rozegrana z opcją --seed %1: te same zwierzaki w tych samych miejscach").arg(*score.Seed));
-        if (justEnded && score == *justEnded)
+            row->setToolTip(clSeed, ScoreText::SeedTip(*score.Seed));
+        // The very game: another of equal points, name and second stays plain.
+        if (justEnded && score.IsSameResult(*justEnded))
             Emphasise(row, palette());
     }
 
@@ -107,6 +119,64 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
     header->setSectionResizeMode(clPlayer, QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return list;
+}
+
+void TScoresBox::AskForName(int place)
+{
+    if (!FJustEnded)
+        return;
+    auto *list = qobject_cast<QTreeWidget *>(Levels->widget(FJustEnded->Level));
+    if (!list || place < 1 || place > list->topLevelItemCount())
+        return;
+    Levels->setCurrentIndex(FJustEnded->Level);
+
+    // The place stands out; nothing of the player's is in these words.
+    Place = NewWrappedLabel(QStringLiteral("<b>%1</b><br>%2")
+                                .arg(ScoreText::RecordPlace(place, FJustEnded->Level).toHtmlEscaped(),
+                                     ScoreText::TypeYourName().toHtmlEscaped()),
+                            "Place", this);
+    Place->setTextFormat(Qt::RichText);
+    Place->show();
+
+    // The name moves from the row into the field over it.
+    QTreeWidgetItem *row = list->topLevelItem(place - 1);
+    PlayerName = new QLineEdit(row->text(clPlayer));
+    row->setText(clPlayer, QString());
+    PlayerName->setObjectName(QStringLiteral("PlayerName"));
+    PlayerName->setMaxLength(ScoreFile::MaxPlayerLength * 2);
+    list->setItemWidget(row, clPlayer, PlayerName);
+    PlayerName->selectAll();
+    Arrange();
+    PlayerName->setFocus();
+}
+
+QString TScoresBox::TypedName() const
+{
+    return PlayerName ? PlayerName->text() : QString();
+}
+
+void TScoresBox::Arrange()
+{
+    const int width = ClientWidth - 2 * Margin;
+    int y = Margin;
+    if (Place) {
+        Place->setGeometry(Margin, y, width, Place->heightForWidth(width));
+        y += Place->height() + Margin;
+    }
+    Levels->setGeometry(Margin, y, width, LevelsHeight);
+    y += LevelsHeight;
+    // The whole message, however long: the window grows for it.
+    if (Problem->isVisibleTo(this)) {
+        Problem->setGeometry(Margin, y + Margin / 2, width, Problem->heightForWidth(width));
+        y += Margin / 2 + Problem->height();
+    }
+    const int buttonTop = std::max(y + Margin, ClientHeight - ButtonHeight - Margin);
+    OKButton->setGeometry((ClientWidth - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight);
+    const int height = buttonTop + ButtonHeight + Margin;
+    if (height != this->height()) {
+        setFixedSize(ClientWidth, height);
+        CentreOnScreen(this);
+    }
 }
 
 void TScoresBox::OKButtonClick()

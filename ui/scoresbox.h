@@ -6,14 +6,18 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 
 // The best scores: a tab for each level, each with its ten best results
 // (place, points, player, date, seed), the result of the game just ended
-// standing out; under them, in one line, anything the player should know
-// about the file. OK, Enter and Escape close it.
+// standing out; under them, anything the player should know about the file,
+// as long as it takes. OK, Enter and Escape close it.
+//
+// Opened after a game that made its level's ten, it also names the place the
+// result took and lets the player put a name to it, in the row itself.
 class TScoresBox : public TOkDialog
 {
     Q_OBJECT
@@ -26,13 +30,25 @@ public:
     TScoresBox(const TScoreReport &report, TGameLevel level, const std::optional<TScore> &justEnded,
                QWidget *parent = nullptr);
 
+    // The game just ended took `place` on its level: said above the tabs, and
+    // its name stands ready to be typed over, with the focus in it. Enter or
+    // OK keeps what was typed; Escape keeps the name as it was.
+    void AskForName(int place);
+    // What the player typed; empty when not asked.
+    QString TypedName() const;
+
 public slots:
     void OKButtonClick();
 
 private:
     QWidget *NewLevelPage(const std::vector<TScore> &scores, const std::optional<TScore> &justEnded);
+    // Lays the parts out one under the other, the window as tall as they need.
+    void Arrange();
 
+    const std::optional<TScore> FJustEnded;
     QTabWidget *Levels;
     QLabel *Problem;
     QPushButton *OKButton;
+    QLabel *Place = nullptr;
+    QLineEdit *PlayerName = nullptr;
 };

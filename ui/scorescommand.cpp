@@ -19,7 +19,7 @@ TBestScoresAnswer BestScoresAnswer()
     const TScoreReport report = store.Load();
     TBestScoresAnswer answer;
     answer.Text = ScoreText::Table(report.Table).toStdString();
-    if (!report.Problem.isEmpty())
-        answer.Problem = "zembliki: " + store.Path().toStdString() + ": " + report.Problem.toStdString();
+    if (const QString problem = ScoreText::Problem(report); !problem.isEmpty())
+        answer.Problem = "zembliki: " + store.Path().toStdString() + ": " + problem.toStdString();
     return answer;
 }

@@ -56,12 +56,33 @@ expect_refused "disk full" "brak miejsca na dysku"
 rm -f "$filler/1"
 expect_refused "room for the lock only" "brak miejsca na dysku"
 
-# Read-only.
+# A result that could not be saved goes with the next one the same copy
+# saves, once there is room: the copy records one, which fails, then, told
+# to, another.
+rm -f "$work/go"
+mkfifo "$work/go"
+exec 3<>"$work/go"
+status=0
+"$recorder" "$file" 1:300 wait 1:10 <"$work/go" 2>"$work/said" &
+recorder_pid=$!
+for _ in $(seq 100); do [ -s "$work/said" ] && break; sleep 0.1; done
+grep -qF "brak miejsca na dysku" "$work/said" || fail "the first result did not fail: $(cat "$work/said")"
 rm -rf "$filler"
+echo >&3
+wait "$recorder_pid" || status=$?
+exec 3>&-
+[ "$status" -eq 1 ] || fail "the recorder ended with $status after a failed and a saved result"
+for points in 300 200 100 10; do
+    grep -qP "^\d+\tintermediate\t$points\t" "$file" || fail "$points is not in the file after the second save: $(cat "$file")"
+done
+echo "a failed result, saved with the next: $(grep -c intermediate "$file") results of the level in the file"
+cp "$file" "$work/before"
+
+# Read-only.
 mount -o remount,ro "$disk"
 expect_refused "read-only disk" "dysk jest tylko do odczytu"
 
 # The old table is still there to read, from the game itself.
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --scores >"$work/scores" || fail "--scores failed"
-grep -qE '^ +1 +200 +recorder' "$work/scores" || fail "--scores shows: $(cat "$work/scores")"
+grep -qE '^ +1 +300 +recorder' "$work/scores" || fail "--scores shows: $(cat "$work/scores")"
 echo "PASS"

@@ -2,23 +2,27 @@
 // game does, for the tests that run many copies at once, kill one mid-write
 // or fill its disk.
 //
-//   recorder FILE LEVEL:POINTS...  records each result in turn (level 0, 1
-//                                  or 2); exit 1 if one could not be saved,
-//                                  with the reason on stderr
-//   recorder FILE forever          records results of rising points until
-//                                  killed; says "saved" after the first
-//   recorder FILE hold             takes the lock, says "locked" and waits to
-//                                  be killed
+//   recorder FILE RESULT...   records each in turn; exit 1 if one could not
+//                             be saved, with the reason on stderr. A RESULT is
+//                             LEVEL:POINTS (level 0, 1 or 2), or `wait`,
+//                             which waits for a line on stdin first
+//   recorder FILE forever     records results of rising points until killed;
+//                             says "saved" after the first
+//   recorder FILE hold        takes the lock, says "locked" and waits to be
+//                             killed
 
+#include "scorelock.h"
 #include "scorestore.h"
+#include "scoretext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLockFile>
 #include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -34,10 +38,10 @@ TScore Result(int level, int points)
 
 bool Record(TScoreStore &store, const TScore &score)
 {
-    const TScoreReport report = store.Record(score);
-    if (report.Problem.isEmpty())
+    const TRecordOutcome outcome = store.Record(score);
+    if (!outcome.Report.LastSave.Failed)
         return true;
-    std::fprintf(stderr, "%s\n", report.Problem.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", ScoreText::SaveFailure(outcome.Report.LastSave.Failed).toUtf8().constData());
     return false;
 }
 
@@ -53,8 +57,8 @@ bool Record(TScoreStore &store, const TScore &score)
 
 [[noreturn]] void HoldTheLock(const QString &file)
 {
-    QLockFile lock(TScoreStore(file).LockPath());
-    if (!lock.tryLock(0))
+    TScoreLock lock(file);
+    if (lock.Take({}))
         std::exit(1);
     std::printf("locked\n");
     std::fflush(stdout);
@@ -69,7 +73,7 @@ int main(int argc, char *argv[])
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: recorder FILE LEVEL:POINTS... | recorder FILE forever|hold\n");
+        std::fprintf(stderr, "usage: recorder FILE RESULT... | recorder FILE forever|hold\n");
         return 2;
     }
     const QString &file = arguments[1];
@@ -79,10 +83,13 @@ int main(int argc, char *argv[])
         HoldTheLock(file);
 
     TScoreStore store(file);
-    // Long enough for every copy of a busy test to have its turn.
-    store.SetLockWait(std::chrono::seconds(60));
     bool saved = true;
     for (int i = 2; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("wait")) {
+            std::string line;
+            std::getline(std::cin, line);
+            continue;
+        }
         const QStringList levelAndPoints = arguments[i].split(QLatin1Char(':'));
         if (levelAndPoints.size() != 2)
             return 2;

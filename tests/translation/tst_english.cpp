@@ -12,6 +12,7 @@
 #include "help.h"
 #include "mainform.h"
 #include "modalhelper.h"
+#include "privatehome.h"
 #include "random.h"
 #include "scene.h"
 #include "scoresbox.h"
@@ -36,6 +37,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+
+Q_DECLARE_METATYPE(TScoreReport)
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -289,8 +294,8 @@ void TestEnglish::gameOverBox()
     form.Nowa1Click();
     QTest::mouseClick(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 500));
 
-    QString text, title, button;
-    bool fits = false;
+    QString text, title, button, place;
+    bool fits = false, placeFits = false;
     OnNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
@@ -304,10 +309,22 @@ void TestEnglish::gameOverBox()
             fits = fits && label && InkWidth(label->font(), line) <= label->contentsRect().width();
         QVERIFY(box->grab().save(QStringLiteral("english-end-box.png")));
         box->button(QMessageBox::Ok)->click();
+        // Then the best scores, on the new result.
+        OnNextModal([&](QWidget *record) {
+            const auto *label = record->findChild<QLabel *>(QStringLiteral("Place"));
+            place = label ? label->text() : QString();
+            placeFits = label && label->heightForWidth(label->width()) <= label->height();
+            QVERIFY(record->grab().save(QStringLiteral("english-record.png")));
+            QTest::keyClick(record, Qt::Key_Escape);
+        });
     });
     for (int tick = 1; tick <= 151; ++tick)
         form.Timer1Timer();
+    QTRY_VERIFY(!place.isEmpty());
     GameRandom::Replace({});
+    QCOMPARE(place, QStringLiteral("<b>Your score is number 1 at the Expert level.</b><br>Type your name and press "
+                                   "Enter."));
+    QVERIFY(placeFits);
 
     QCOMPARE(title, QStringLiteral("Zembliki"));
     QCOMPARE(text, QStringLiteral("Game over!\n\nPoints scored: %1\nLevel: Expert").arg(form.Game().Score()));
@@ -412,41 +429,72 @@ void TestEnglish::scoresWindow()
     QVERIFY(box.grab().save(QStringLiteral("english-scores.png")));
 }
 
-// Every message of the best scores in English, with long values, fits the
-// line under the table (two lines at most) above the OK button.
+// Every message of the best scores in English, worded by the game from what
+// the store reports, with long values, shows whole under the table above the
+// OK button.
 void TestEnglish::scoresWindowSaysWhatIsWrong_data()
 {
-    QTest::addColumn<QString>("problem");
+    QTest::addColumn<TScoreReport>("report");
     QTest::addColumn<QString>("english");
+    const QString folder = QStringLiteral("/home/jan/.local/share/zembliki");
     const QString aside = QStringLiteral("scores.txt.damaged-20261216-084527-2");
-    QTest::newRow("kept aside")
-        << QCoreApplication::translate(
-               "TScoreStore", "Plik wyników był uszkodzony; zachowano go jako „%1”, a wyniki zapisano od nowa.")
-               .arg(aside)
-        << QStringLiteral("The scores file was damaged; it was kept as “%1”, and the scores "
-                          "were saved afresh.")
-               .arg(aside);
-    QTest::newRow("not saved")
-        << QCoreApplication::translate("TScoreStore", "Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.")
-               .arg(QCoreApplication::translate("TScoreStore", "plik wyników zajmuje inna uruchomiona kopia gry"))
-        << QStringLiteral("The score could not be saved: another running copy of the game "
-                          "is using the scores file. The game keeps it until it is closed.");
-    QTest::newRow("too large") << QCoreApplication::translate(
-        "TScoreStore", "Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.")
+    TScoreReport keptAside;
+    keptAside.LastSave.KeptAside = folder + QLatin1Char('/') + aside;
+    keptAside.LastSave.Damage.Kind = DiskFile::fkRead;
+    keptAside.LastSave.Damage.Damage = ScoreFile::dmBadLines;
+    QTest::newRow("kept aside") << keptAside
+                                << QStringLiteral("The scores file was damaged; it was kept as “%1”, and the scores "
+                                                  "were saved afresh.")
+                                       .arg(aside);
+    TScoreReport busy;
+    busy.LastSave.Failed = {TDiskProblem::dsLockBusy, 0, folder};
+    QTest::newRow("not saved: another copy")
+        << busy
+        << QStringLiteral("The score could not be saved: another running copy of the game is using the scores file. "
+                          "The game keeps it until it is closed.");
+    TScoreReport denied;
+    denied.LastSave.Failed = {TDiskProblem::dsLock, EACCES, folder};
+    QTest::newRow("not saved: no permission")
+        << denied
+        << QStringLiteral("The score could not be saved: there is no permission to write in “%1”. The game keeps it "
+                          "until it is closed.")
+               .arg(folder);
+    TScoreReport full;
+    full.LastSave.Failed = {TDiskProblem::dsWrite, ENOSPC, folder};
+    QTest::newRow("not saved: a full disk")
+        << full << QStringLiteral("The score could not be saved: the disk is full. The game keeps it until it is closed.");
+    TScoreReport flush;
+    flush.LastSave.Failed = {TDiskProblem::dsFlush, EIO, folder + QStringLiteral("/scores.txt")};
+    QTest::newRow("not saved: the disk did not keep it")
+        << flush
+        << QStringLiteral("The score could not be saved: the disk did not confirm the write (input/output error). "
+                          "The game keeps it until it is closed.");
+    TScoreReport large;
+    large.Read.Kind = DiskFile::fkRead;
+    large.Read.Damage = ScoreFile::dmTooLarge;
+    QTest::newRow("too large") << large
                                << QStringLiteral("The scores file is too large; what could be read from its "
                                                  "beginning is shown.");
-    QTest::newRow("a folder") << QCoreApplication::translate("TScoreStore", "W miejscu pliku wyników jest %1.")
-                                     .arg(QCoreApplication::translate("DiskFile", "folder"))
-                              << QStringLiteral("There is a folder where the scores file should be.");
+    TScoreReport aFolder;
+    aFolder.Read.Kind = DiskFile::fkNotAFile;
+    aFolder.Read.What = DiskFile::snFolder;
+    QTest::newRow("a folder") << aFolder << QStringLiteral("There is a folder where the scores file should be.");
+    TScoreReport brokenLink;
+    brokenLink.Read.Kind = DiskFile::fkNotAFile;
+    brokenLink.Read.What = DiskFile::snBrokenLink;
+    QTest::newRow("a broken link") << brokenLink << QStringLiteral("The scores file is a broken link.");
+    TScoreReport unreadable;
+    unreadable.Read.Kind = DiskFile::fkUnreadable;
+    unreadable.Read.Error = EACCES;
+    QTest::newRow("unreadable") << unreadable
+                                << QStringLiteral("The scores file cannot be read: permission denied.");
 }
 
 void TestEnglish::scoresWindowSaysWhatIsWrong()
 {
-    QFETCH(QString, problem);
+    QFETCH(TScoreReport, report);
     QFETCH(QString, english);
-    QCOMPARE(problem, english);
-    TScoreReport report;
-    report.Problem = problem;
+    QCOMPARE(ScoreText::Problem(report), english);
     TShownScores shown(report);
     QVERIFY(QTest::qWaitForWindowExposed(&shown.box));
     const auto *line = Child<QLabel>(&shown.box, "Problem");
@@ -466,6 +514,7 @@ void TestEnglish::missingItemIsNamed()
 // player.
 int main(int argc, char *argv[])
 {
+    const TPrivateHome home;
     TGameApplication application(argc, argv);
     const TTranslation english(lnEnglish);
     TestEnglish test;
