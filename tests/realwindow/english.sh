@@ -97,6 +97,14 @@ for _ in $(seq 30); do
     sleep 0.1
 done
 xdotool search --onlyvisible --name '^Zembliki$' | grep -qx "$box" && fail "Enter did not close the end box"
+
+# The result made its level's ten: the best scores window opens on it, in
+# English, and Enter keeps the name as it stands.
+record=$(window_titled "Best scores")
+[ -n "$record" ] || fail "no best scores window after a game that made the table"
+sleep 0.5
+shot record
+enter_closes "$record" "Best scores"
 shot after-game >/dev/null
 
 xdotool windowactivate --sync "$window"
