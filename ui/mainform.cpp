@@ -483,6 +483,8 @@ void TMainForm::NameRecorded(const TRecordOutcome &outcome)
 QString TMainForm::SaveBeforeExit(bool inAWindow)
 {
     Timer1->stop();
+    // What a save still finds opens no window now.
+    disconnect(&FScores, nullptr, this, nullptr);
     const TDiskProblem problem = FScores.FinishSaving(SaveWaitAtExit);
     if (!problem)
         return {};
