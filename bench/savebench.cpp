@@ -39,7 +39,8 @@ pid_t StartCopy(int go, int number)
         std::_Exit(2);
     TScoreStore store;
     TScore score;
-    score.Level = glIntermediate;
+    // Another level than the window's game, which thus always makes its ten.
+    score.Level = glExpert;
     score.Points = 1000 + number;
     score.EndedAt = QDateTime::currentSecsSinceEpoch();
     score.Player = "kopia " + std::to_string(number);
