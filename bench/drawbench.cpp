@@ -68,7 +68,7 @@ class TSurfaceOwner : public TSceneOwner
 public:
     QSize ClientSize() const override { return {BoardWidth, BoardHeight}; }
     double DevicePixelRatio() const override { return 1.0; }
-    void Present() override { FPaintPending = true; }
+    void Present(const QImage & /*buffer*/) override { FPaintPending = true; }
 
     void Paint(const TScene &scene)
     {

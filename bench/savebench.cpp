@@ -65,7 +65,7 @@ protected:
             auto *window = static_cast<QWidget *>(watched);
             qint64 *when = window->objectName() == QLatin1String("GameOverBox") ? &EndBox
                            : window->objectName() == QLatin1String("ScoresBox") ? &Record
-                                                                                 : nullptr;
+                                                                                : nullptr;
             if (when && *when < 0) {
                 *when = FClock.elapsed();
                 QTimer::singleShot(0, window, [window] { window->close(); });

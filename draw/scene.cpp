@@ -109,7 +109,7 @@ void TScene::PresentScene()
     if (!FBufferReady)
         return;
     DrawStatusLine();
-    FOwner.Present();
+    FOwner.Present(FBuffer);
 }
 
 void TScene::DrawSquirrel(const TSquirrel *animal)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QImage;
 class QSize;
 
 // The window that shows the scene: it tells the board's size and pixel density
@@ -13,6 +14,8 @@ public:
     virtual QSize ClientSize() const = 0;
     // Device pixels per logical pixel of the screen the board is on.
     virtual double DevicePixelRatio() const = 0;
-    // Show the whole buffer, unscaled (see TScene::Buffer()).
-    virtual void Present() = 0;
+    // Show the whole buffer, unscaled (see TScene::Buffer()). The owner may
+    // keep the picture no longer than it takes to paint it: the scene goes on
+    // drawing into the buffer, which would be copied if it were still shared.
+    virtual void Present(const QImage &buffer) = 0;
 };

@@ -29,7 +29,7 @@ public:
     }
     QSize ClientSize() const override { return {BoardWidth, BoardHeight}; }
     double DevicePixelRatio() const override { return FRatio; }
-    void Present() override { ++Presented; }
+    void Present(const QImage & /*buffer*/) override { ++Presented; }
     // The window moved to a screen of another density.
     void MoveToRatio(double ratio) { FRatio = ratio; }
 

@@ -68,6 +68,20 @@ struct TWindow
     // inside a device pixel.
     QPointF Corner() const { return Board()->mapTo(&form, QPointF(0, 0)) * Ratio(); }
 
+    // The whole window as drawn with `scene` on the board in place of the
+    // window's own, one image pixel per device pixel. The board shows
+    // nothing afterwards.
+    QImage ShownWith(TScene &scene)
+    {
+        QObject::disconnect(Board(), &TBoard::Painting, &form, nullptr);
+        const QMetaObject::Connection instead =
+            QObject::connect(Board(), &TBoard::Painting, [&scene] { scene.PresentScene(); });
+        scene.BuildBackBuffer();
+        const QImage shown = Shown();
+        QObject::disconnect(instead);
+        return shown;
+    }
+
     // The whole window as drawn, one image pixel per device pixel.
     QImage Shown()
     {
@@ -231,10 +245,7 @@ void TestScreen::wholeBoardShows()
     window.NewGame();
     window.Spawn(random, {300, 200, 1});
     TScene scene(*window.Board(), window.Game(), TPicture(std::make_shared<const QImage>(floor)));
-    window.Board()->SetScene(&scene);
-    scene.BuildBackBuffer();
-    const QImage shown = window.Shown();
-    window.Board()->SetScene(window.form.Scene());
+    const QImage shown = window.ShownWith(scene);
 
     // The board's part of the window, from the device pixel its corner lies in.
     const double ratio = window.Ratio();
@@ -307,10 +318,7 @@ void TestScreen::bandCoversExactlyItsRectangle()
     QImage floor(BoardWidth, BoardHeight, QImage::Format_RGB32);
     floor.fill(Marker);
     TScene scene(*window.Board(), window.Game(), TPicture(std::make_shared<const QImage>(floor)));
-    window.Board()->SetScene(&scene);
-    scene.BuildBackBuffer();
-    const QImage shown = window.Shown();
-    window.Board()->SetScene(window.form.Scene());
+    const QImage shown = window.ShownWith(scene);
 
     int bandPixels = 0, pixels = 0;
     for (int y = map.Device.top(); y <= map.Device.bottom(); ++y) {

@@ -98,7 +98,7 @@ class TReferenceOwner : public TSceneOwner
 public:
     QSize ClientSize() const override { return {TBoard::ClientWidth, TBoard::ClientHeight}; }
     double DevicePixelRatio() const override { return 1.0; }
-    void Present() override {}
+    void Present(const QImage & /*buffer*/) override {}
 };
 
 } // namespace

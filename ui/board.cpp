@@ -1,13 +1,12 @@
 #include "board.h"
 
-#include "scene.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -92,11 +91,6 @@ TBoard::TBoard(QWidget *parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void TBoard::SetScene(const TScene *scene)
-{
-    FScene = scene;
-}
-
 QSize TBoard::ClientSize() const
 {
     return size();
@@ -107,15 +101,23 @@ double TBoard::DevicePixelRatio() const
     return devicePixelRatioF();
 }
 
-void TBoard::Present()
+void TBoard::Present(const QImage &buffer)
 {
-    update();
+    if (FPainting)
+        FPicture = buffer;
+    else
+        update();
 }
 
 void TBoard::paintEvent(QPaintEvent *event)
 {
+    FPainting = true;
+    emit Painting();
+    FPainting = false;
+    const QImage picture = std::exchange(FPicture, QImage());
+
     QPainter painter(this);
-    if (!FScene || !FScene->BufferReady()) {
+    if (picture.isNull()) {
         painter.fillRect(event->rect(), palette().window());
         return;
     }
@@ -125,16 +127,16 @@ void TBoard::paintEvent(QPaintEvent *event)
     // further on fills them with the last row and column.
     const double ratio = devicePixelRatioF();
     if (ratio < 1) {
-        CopyToWhereTheBoardLies(painter, this, FScene->Buffer());
+        CopyToWhereTheBoardLies(painter, this, picture);
         return;
     }
     const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
     const QPointF at = (PictureOrigin(corner) - corner) / ratio;
     if (at != QPointF(0, 0)) {
         const QPointF further(at.x() < 0 ? 1 : 0, at.y() < 0 ? 1 : 0);
-        painter.drawImage(at + further / ratio, FScene->Buffer());
+        painter.drawImage(at + further / ratio, picture);
     }
-    painter.drawImage(at, FScene->Buffer());
+    painter.drawImage(at, picture);
 }
 
 void TBoard::mousePressEvent(QMouseEvent *event)

@@ -2,13 +2,16 @@
 
 #include "sceneowner.h"
 
+#include <QImage>
 #include <QWidget>
 
-class TScene;
-
 // The board: the main window's client area, exactly 780 x 550. It paints
-// nothing of its own, only copies the scene's back buffer, and reports mouse
-// presses and releases in board coordinates.
+// nothing of its own, only copies the picture it is handed, the scene's back
+// buffer, and reports mouse presses and releases in board coordinates.
+//
+// Whenever it paints, it first asks for its picture (Painting), and the main
+// window presents the scene, if there is one, at once; the board holds the
+// picture only while it paints it, and keeps nothing of the scene's.
 class TBoard : public QWidget, public TSceneOwner
 {
     Q_OBJECT
@@ -19,18 +22,19 @@ public:
 
     explicit TBoard(QWidget *parent = nullptr);
 
-    // The scene whose buffer to show; null shows nothing.
-    void SetScene(const TScene *scene);
-
     QSize ClientSize() const override;
     double DevicePixelRatio() const override;
-    void Present() override;
+    // Asked while painting, this is the picture to paint; otherwise the
+    // board paints soon, and asks for its picture then.
+    void Present(const QImage &buffer) override;
 
 signals:
     // The left, right or middle button, the second press of a double click
     // included; other buttons are not reported.
     void Pressed(const QPoint &at);
     void Released();
+    // The board is about to paint: present what it should show, now.
+    void Painting();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,5 +43,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    const TScene *FScene = nullptr;
+    bool FPainting = false;
+    QImage FPicture;
 };

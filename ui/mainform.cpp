@@ -130,6 +130,7 @@ TMainForm::TMainForm(std::optional<unsigned> seed)
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(FBoard, &TBoard::Pressed, this, &TMainForm::FormMouseDown);
     connect(FBoard, &TBoard::Released, this, &TMainForm::FormMouseUp);
+    connect(FBoard, &TBoard::Painting, this, &TMainForm::FormPaint);
     connect(&FScores, &TScoreKeeper::Recorded, this, &TMainForm::ResultRecorded);
     connect(&FScores, &TScoreKeeper::Renamed, this, &TMainForm::NameRecorded);
     CreateMenu();
@@ -205,7 +206,6 @@ void TMainForm::FormCreate()
 {
     std::srand(FRandomSeed ? *FRandomSeed : unsigned(std::time(nullptr)));
     FScene = std::make_unique<TScene>(*FBoard, FGame);
-    FBoard->SetScene(FScene.get());
     FHandOpen = CursorOrArrow("CURSOR_HAND");
     FHandClosed = CursorOrArrow("CURSOR_FIST");
     FBoard->setCursor(FHandOpen);
@@ -218,6 +218,12 @@ void TMainForm::FormCreate()
 void TMainForm::FormActivate()
 {
     Draw(&TScene::EnsureBackBuffer);
+}
+
+// The board shows what the scene presents; without a scene, nothing.
+void TMainForm::FormPaint()
+{
+    Draw(&TScene::PresentScene);
 }
 
 void TMainForm::FormMouseDown(const QPoint &at)
@@ -237,7 +243,6 @@ void TMainForm::FormMouseUp()
 void TMainForm::FormDestroy()
 {
     Timer1->stop();
-    FBoard->SetScene(nullptr);
     Draw(&TScene::ReleaseBackBuffer);
     FGame.ClearSquirrels();
     FScene.reset();

@@ -82,6 +82,7 @@ protected:
 private:
     void FormCreate();
     void FormActivate();
+    void FormPaint();
     void FormMouseDown(const QPoint &at);
     void FormMouseUp();
     void FormDestroy();
