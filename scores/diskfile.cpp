@@ -27,7 +27,7 @@ namespace {
 constexpr char UnfinishedInfix[] = ".zembliki-save-";
 constexpr int UnfinishedLetters = 12;
 // Read and written a piece at a time.
-constexpr qint64 PieceBytes = 64 * 1024;
+constexpr qint64 PieceBytes = qint64(64) * 1024;
 
 QByteArray Native(const QString &path)
 {
@@ -233,7 +233,7 @@ std::optional<TStanding> Foreign(const QString &path)
 
 QString KeepAside(const QString &path, bool isFile, TDiskProblem &problem)
 {
-    const QString aside = FreeAsideName(path);
+    QString aside = FreeAsideName(path);
     int error = 0;
     if (isFile) {
         // A second name for the very same bytes: nothing to copy, and the

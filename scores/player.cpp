@@ -27,15 +27,16 @@ std::optional<QString> Decoded(const QByteArray &bytes, const QByteArray &codese
         return text;
     if (codeset.isEmpty() || codeset == "UTF-8")
         return std::nullopt;
-    const iconv_t converter = ::iconv_open("UTF-8", codeset.constData());
-    if (converter == iconv_t(-1))
+    iconv_t converter = ::iconv_open("UTF-8", codeset.constData());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own way of saying it cannot
+    if (converter == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
     QByteArray in = bytes;
     QByteArray out(bytes.size() * 4 + 4, '\0');
     char *from = in.data();
     char *to = out.data();
-    std::size_t left = std::size_t(in.size());
-    std::size_t room = std::size_t(out.size());
+    auto left = std::size_t(in.size());
+    auto room = std::size_t(out.size());
     const bool converted = ::iconv(converter, &from, &left, &to, &room) != std::size_t(-1) && left == 0;
     ::iconv_close(converter);
     if (!converted)
@@ -58,7 +59,7 @@ QString PlayerNameFromAccount(const QByteArray &gecos, const QByteArray &login, 
 {
     const std::optional<QString> full = Decoded(gecos.split(',').constFirst(), codeset);
     if (full && !full->trimmed().isEmpty()) {
-        const QString name = ScoreFile::CleanPlayerName(*full);
+        QString name = ScoreFile::CleanPlayerName(*full);
         if (name != QStringLiteral("?"))
             return name;
     }

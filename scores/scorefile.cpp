@@ -165,47 +165,57 @@ bool NumberRepeatsAnew(TContents &contents)
     return repeated;
 }
 
+bool Within(const QList<uint> &text, qsizetype at, uint low, uint high)
+{
+    return at < text.size() && text[at] >= low && text[at] <= high;
+}
+
+// Where a control sequence's body ends, from `at` just past its
+// introducer: parameters, intermediates and one final character.
+qsizetype ControlSequenceEnd(const QList<uint> &text, qsizetype at)
+{
+    while (Within(text, at, 0x30, 0x3f) || Within(text, at, 0x20, 0x2f))
+        ++at;
+    return Within(text, at, 0x40, 0x7e) ? at + 1 : at;
+}
+
+// Where a control string ends (of an operating system command, a device
+// control and the like), from `at` just past its introducer: at BEL or the
+// string terminator, ESC \ or ST.
+qsizetype ControlStringEnd(const QList<uint> &text, qsizetype at)
+{
+    for (; at < text.size(); ++at) {
+        if (text[at] == 0x07 || text[at] == 0x9c)
+            return at + 1;
+        if (text[at] == 0x1b && at + 1 < text.size() && text[at + 1] == '\\')
+            return at + 2;
+    }
+    return at;
+}
+
 // Escape sequences as terminals read them: ESC [ ... final, ESC ] ... BEL or
 // ST, ESC and one character, and their one-character C1 forms; how many
-// characters from `at` make one, or 0 for none.
+// characters from `at`, which holds ESC or a C1 code, make one.
 qsizetype EscapeSequenceLength(const QList<uint> &text, qsizetype at)
 {
-    const auto in = [&](qsizetype i, uint low, uint high) {
-        return i < text.size() && text[i] >= low && text[i] <= high;
-    };
-    qsizetype i = at;
-    uint kind = text[i];
+    uint kind = text[at];
+    qsizetype body = at + 1;
     if (kind == 0x1b) {
-        if (i + 1 >= text.size())
-            return 1;
-        const uint next = text[i + 1];
-        // ESC [ is CSI, ESC ] OSC, and so on: the C1 code 0x40 below.
-        kind = next >= 0x40 && next <= 0x5f ? next + 0x40 : 0;
-        ++i;
-        if (kind == 0) {
+        // ESC [ is CSI, ESC ] OSC, and so on: the C1 code 0x40 above.
+        if (!Within(text, body, 0x40, 0x5f)) {
             // ESC, intermediates, and one final character: ESC ( B, ESC c.
-            while (in(i, 0x20, 0x2f))
-                ++i;
-            return (i < text.size() ? i + 1 : i) - at;
+            while (Within(text, body, 0x20, 0x2f))
+                ++body;
+            return std::min(body + 1, text.size()) - at;
         }
+        kind = text[body] + 0x40;
+        ++body;
     }
-    ++i;
-    if (kind == 0x9b) { // CSI: parameters, intermediates, one final character
-        while (in(i, 0x30, 0x3f) || in(i, 0x20, 0x2f))
-            ++i;
-        return (in(i, 0x40, 0x7e) ? i + 1 : i) - at;
-    }
-    if (kind == 0x9d || kind == 0x90 || kind == 0x98 || kind == 0x9e || kind == 0x9f) {
-        // OSC, DCS, SOS, PM, APC: a string up to BEL or the string terminator.
-        for (; i < text.size(); ++i) {
-            if (text[i] == 0x07 || text[i] == 0x9c)
-                return i + 1 - at;
-            if (text[i] == 0x1b && i + 1 < text.size() && text[i + 1] == '\\')
-                return i + 2 - at;
-        }
-        return i - at;
-    }
-    return i - at; // another C1 code: itself alone
+    if (kind == 0x9b)
+        return ControlSequenceEnd(text, body) - at;
+    if (kind == 0x9d || kind == 0x90 || kind == 0x98 || kind == 0x9e || kind == 0x9f)
+        return ControlStringEnd(text, body) - at;
+    return body - at; // another C1 code: itself alone
 }
 
 QString FromCharacters(const QList<uint> &characters, qsizetype count)

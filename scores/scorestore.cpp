@@ -190,7 +190,7 @@ TDiskProblem TScoreStore::WriteToDisk(const QString &path, std::vector<TScore> &
 
     TScoreLock lock(path);
     lock.SetHungAfter(FHungAfter);
-    const TDiskProblem locked = lock.Take(giveUp);
+    TDiskProblem locked = lock.Take(giveUp);
     note.LockSetAside = lock.SetAside();
     if (locked)
         return locked;

@@ -493,7 +493,7 @@ QString TMainForm::SaveBeforeExit(bool inAWindow)
     const TDiskProblem problem = FScores.FinishSaving(SaveWaitAtExit);
     if (!problem)
         return {};
-    const QString text = ScoreText::LostAtExit(QFileInfo(FScores.Store().Path()).absolutePath(), problem);
+    QString text = ScoreText::LostAtExit(QFileInfo(FScores.Store().Path()).absolutePath(), problem);
     if (inAWindow)
         ShowMessage(text, "LostScoresBox");
     return text;
