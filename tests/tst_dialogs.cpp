@@ -6,8 +6,11 @@
 #include "buttonicons.h"
 #include "catalogue.h"
 #include "commandline.h"
+#include "errorbox.h"
 #include "help.h"
 #include "mainform.h"
+#include "messagebox.h"
+#include "modalhelper.h"
 #include "okdialog.h"
 #include "placement.h"
 #include "scoresbox.h"
@@ -32,6 +35,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -164,6 +168,7 @@ private slots:
     void clientAreaMakesRoomForTheFrame();
     void clientAreaStandsWhereThePlayerAsked_data();
     void clientAreaStandsWhereThePlayerAsked();
+    void messageBoxesLeaveRoomForTheirTitle();
 };
 
 void TestDialogs::windowFrame_data()
@@ -876,6 +881,24 @@ void TestDialogs::clientAreaStandsWhereThePlayerAsked()
     QFETCH(QRect, placed);
     const TWindowPosition position{offsets.x(), offsets.y(), fromRight, fromBottom};
     QCOMPARE(ClientAreaAt(client, QMargins(1, 24, 1, 1), position, desktop, area), placed);
+}
+
+// However short its text, a message box of the game is as wide as a window
+// manager needs to show its whole title beside its buttons; endboxes.sh
+// looks at the title under real window managers.
+void TestDialogs::messageBoxesLeaveRoomForTheirTitle()
+{
+    int width = 0;
+    OnNextModal([&width](QWidget *modal) {
+        width = modal->width();
+        qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(std::runtime_error("!"));
+    QVERIFY(width >= TMessageBox::TitleBarWidth(QStringLiteral("Zembliki")));
+    // Twice the room QMessageBox leaves beside the title on its own (50
+    // pixels), which openbox's icon and three buttons do not fit.
+    QVERIFY(TMessageBox::TitleBarWidth(QStringLiteral("Zembliki"))
+            > QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Zembliki")) + 100);
 }
 
 QTEST_MAIN(TestDialogs)

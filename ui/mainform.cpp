@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "errorbox.h"
 #include "help.h"
+#include "messagebox.h"
 #include "mnemonics.h"
 #include "placement.h"
 #include "player.h"
@@ -19,7 +20,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -72,15 +72,15 @@ QCursor CursorOrArrow(const char *name)
 // The end-of-game box sizes itself to its text only as it is shown; there,
 // before it appears, it is centred on the screen as the rules and About
 // windows are, wherever the main window stands.
-class TGameOverBox : public QMessageBox
+class TGameOverBox : public TMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    using TMessageBox::TMessageBox;
 
 protected:
     void showEvent(QShowEvent *event) override
     {
-        QMessageBox::showEvent(event);
+        TMessageBox::showEvent(event);
         if (!event->spontaneous())
             CentreOnScreen(this);
     }
@@ -435,10 +435,8 @@ void TMainForm::ShowGameOver()
     const QString text = tr("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
                              .arg(FGame.Score())
                              .arg(ScoreText::LevelName(FGame.LevelName()));
-    TGameOverBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
+    TGameOverBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, this);
     box.setObjectName(QStringLiteral("GameOverBox"));
-    // A plain box: some styles give a standard button a picture of its own.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "help.h"
 #include "mainform.h"
+#include "messagebox.h"
 #include "modalhelper.h"
 #include "random.h"
 #include "scene.h"
@@ -291,12 +292,14 @@ void TestEnglish::gameOverBox()
 
     QString text, title, button;
     bool fits = false;
+    int width = 0;
     OnNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         text = box->text();
         title = box->windowTitle();
+        width = box->width();
         button = box->button(QMessageBox::Ok)->text();
         const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         fits = label && FitsButton(box->button(QMessageBox::Ok));
@@ -310,6 +313,8 @@ void TestEnglish::gameOverBox()
     GameRandom::Replace({});
 
     QCOMPARE(title, QStringLiteral("Zembliki"));
+    // The short English lines leave the box no narrower than its title needs.
+    QVERIFY(width >= TMessageBox::TitleBarWidth(title));
     QCOMPARE(text, QStringLiteral("Game over!\n\nPoints scored: %1\nLevel: Expert").arg(form.Game().Score()));
     QVERIFY(form.Game().Score() < 0);
     QCOMPARE(button, QStringLiteral("OK"));
