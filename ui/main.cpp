@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "errorbox.h"
+#include "language.h"
 #include "mainform.h"
 #include "placement.h"
 #include "quoting.h"

@@ -1,25 +1,23 @@
 #include "translation.h"
 
+#include "language.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
 namespace {
-
-// Built by lrelease from translations/zembliki_en.ts into the resources.
-constexpr char EnglishTranslation[] = ":/i18n/zembliki_en.qm";
 
 // The translator of the translation that lives now; none for Polish.
 QTranslator *SpokenTranslator = nullptr;
 
 } // namespace
 
-TTranslation::TTranslation(TLanguage language)
-    : FLanguage(language)
+TTranslation::TTranslation(const QString &language)
 {
-    if (language == lnEnglish) {
+    if (language != PolishLanguage) {
         FTranslator = std::make_unique<QTranslator>();
         // Only a broken build lacks it; the game then speaks Polish.
-        if (!FTranslator->load(QString::fromLatin1(EnglishTranslation)))
+        if (!FTranslator->load(TranslationResource(language)))
             FTranslator.reset();
     }
     SpokenTranslator = FTranslator.get();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "language.h"
-
 #include <QString>
 
 #include <memory>
@@ -11,8 +9,8 @@ class QTranslator;
 // The game's words in the language it speaks. main() makes one, before it
 // prints anything, for the player's language, and it lives as long as the
 // program. Polish, the language the texts are written in, needs nothing;
-// English loads the one translation built into the program's resources
-// (translations/), so that nothing is looked up on disk.
+// any other language loads the translation built into the program's
+// resources (translations/), so that nothing is looked up on disk.
 //
 // Every application object made while it lives gets the translation as it is
 // made, so that tr() and QCoreApplication::translate() find it. The texts
@@ -21,12 +19,12 @@ class QTranslator;
 class TTranslation
 {
 public:
-    explicit TTranslation(TLanguage language);
+    // `language` is an ISO 639 code of a language the game speaks
+    // (language.h).
+    explicit TTranslation(const QString &language);
     ~TTranslation();
     TTranslation(const TTranslation &) = delete;
     TTranslation &operator=(const TTranslation &) = delete;
-
-    TLanguage Language() const { return FLanguage; }
 
     // `sourceText` in the language spoken, whether or not an application
     // object exists yet; the Polish source where nothing translates it.
@@ -37,6 +35,5 @@ public:
 private:
     static void GiveToApplication();
 
-    const TLanguage FLanguage;
     std::unique_ptr<QTranslator> FTranslator;
 };

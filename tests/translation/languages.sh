@@ -24,30 +24,48 @@ trap 'rm -rf "$work"' EXIT
 base=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
       "XDG_DATA_HOME=$work/data")
 
-# settings (space-separated, may be empty) | language
+# settings (space-separated, may be empty) | language: the table of the
+# README and of both man pages, row by row.
 rows=(
+    # No language asked for: the game's own.
     "|pl"
     "LANG=|pl"
     "LANG=C|pl"
     "LANG=POSIX|pl"
     "LANG=C.UTF-8|pl"
+    # The locale's own language.
     "LANG=pl_PL.UTF-8|pl"
     "LANG=pl_PL.ISO-8859-2|pl"
     "LANG=pl|pl"
     "LANG=en_US.UTF-8|en"
     "LANG=en_GB.UTF-8|en"
     "LANG=en|en"
+    # Only languages the game lacks.
     "LANG=de_DE.UTF-8|en"
     "LANG=fr_FR.UTF-8|en"
-    "LANGUAGE=de:en|en"
-    "LANGUAGE=de:pl|pl"
-    "LANGUAGE=pl LANG=en_US.UTF-8|pl"
-    "LANGUAGE=en LANG=pl_PL.UTF-8|en"
-    "LANGUAGE=en:pl LANG=pl_PL.UTF-8|en"
+    # LC_ALL before LC_MESSAGES before LANG.
     "LC_ALL=en_US.UTF-8 LANG=pl_PL.UTF-8|en"
     "LC_MESSAGES=en_US.UTF-8 LANG=pl_PL.UTF-8|en"
     "LC_ALL=C LANG=en_US.UTF-8|pl"
     "LC_ALL=pl_PL.UTF-8 LANG=en_US.UTF-8|pl"
+    # LANGUAGE first, then the locale's language, then English.
+    "LANGUAGE=de:en LANG=de_DE.UTF-8|en"
+    "LANGUAGE=de:pl LANG=de_DE.UTF-8|pl"
+    "LANGUAGE=pl LANG=en_US.UTF-8|pl"
+    "LANGUAGE=en LANG=pl_PL.UTF-8|en"
+    "LANGUAGE=en:pl LANG=pl_PL.UTF-8|en"
+    "LANGUAGE=de:fr LANG=pl_PL.UTF-8|pl"
+    "LANGUAGE=de:fr LANG=en_US.UTF-8|en"
+    "LANGUAGE=de:fr LANG=de_DE.UTF-8|en"
+    "LANGUAGE=de:C:en LANG=en_US.UTF-8|pl"
+    # Under C or POSIX, or with no locale, LANGUAGE is not read.
+    "LANGUAGE=en LANG=C|pl"
+    "LANGUAGE=en LANG=POSIX|pl"
+    "LANGUAGE=en LC_ALL=C LANG=en_US.UTF-8|pl"
+    "LANGUAGE=en|pl"
+    # C.UTF-8 names no language, but LANGUAGE is read.
+    "LANGUAGE=en LANG=C.UTF-8|en"
+    "LANGUAGE=de:fr LANG=C.UTF-8|en"
 )
 
 declare -A help_line=([pl]="Użycie: zembliki [OPCJA...]" [en]="Usage: zembliki [OPTION...]")

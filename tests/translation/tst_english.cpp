@@ -10,6 +10,7 @@
 #include "board.h"
 #include "catalogue.h"
 #include "help.h"
+#include "language.h"
 #include "mainform.h"
 #include "messagebox.h"
 #include "modalhelper.h"
@@ -472,7 +473,7 @@ void TestEnglish::missingItemIsNamed()
 int main(int argc, char *argv[])
 {
     TGameApplication application(argc, argv);
-    const TTranslation english(lnEnglish);
+    const TTranslation english(EnglishLanguage);
     TestEnglish test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

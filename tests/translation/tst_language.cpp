@@ -1,6 +1,7 @@
-// Which language the game speaks, from the player's languages as Qt lists
-// them (QLocale::uiLanguages()). The same rule run by the real program under
-// each setting of the environment is in languages.sh.
+// Which language the game speaks under each setting of the player's locale,
+// and which languages it has. The same rule run by the real program under
+// each setting of the environment is in languages.sh; the README and both
+// man pages state every row.
 
 #include "language.h"
 
@@ -11,46 +12,252 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
-    void firstLanguageTheGameHas_data();
-    void firstLanguageTheGameHas();
+    void languageOfTheSettings_data();
+    void languageOfTheSettings();
+    void aThirdLanguageIsChosenAsTheOthersAre_data();
+    void aThirdLanguageIsChosenAsTheOthersAre();
+    void speaksPolishAndEachTranslationBuiltIn();
 };
 
-void TestLanguage::firstLanguageTheGameHas_data()
-{
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<int>("language");
+namespace {
 
-    // As Qt 6.4 lists them under LANG=... or LANGUAGE=...
-    QTest::newRow("nothing set, empty LANG, C, POSIX, C.UTF-8") << QStringList{"C"} << int(lnPolish);
-    QTest::newRow("no list at all") << QStringList{} << int(lnPolish);
-    QTest::newRow("pl_PL.UTF-8") << QStringList{"pl-PL", "pl-Latn-PL", "pl"} << int(lnPolish);
-    QTest::newRow("pl") << QStringList{"pl", "pl-Latn-PL", "pl-PL"} << int(lnPolish);
-    QTest::newRow("en_US.UTF-8") << QStringList{"en-US", "en-Latn-US", "en"} << int(lnEnglish);
-    QTest::newRow("en_GB.UTF-8") << QStringList{"en-GB", "en-Latn-GB"} << int(lnEnglish);
-    QTest::newRow("en") << QStringList{"en", "en-Latn-US", "en-US"} << int(lnEnglish);
-    QTest::newRow("de_DE.UTF-8: a language the game lacks")
-        << QStringList{"de-DE", "de-Latn-DE", "de"} << int(lnEnglish);
-    QTest::newRow("LANGUAGE=de:en") << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"}
-                                    << int(lnEnglish);
-    QTest::newRow("LANGUAGE=de:pl") << QStringList{"de", "de-Latn-DE", "de-DE", "pl", "pl-Latn-PL", "pl-PL"}
-                                    << int(lnPolish);
-    QTest::newRow("LANGUAGE=en:pl") << QStringList{"en", "en-Latn-US", "en-US", "pl", "pl-Latn-PL", "pl-PL"}
-                                    << int(lnEnglish);
-    QTest::newRow("LANGUAGE=de:fr") << QStringList{"de", "de-DE", "fr", "fr-FR"} << int(lnEnglish);
-    // Qt's own C behind a language it does not know is no choice of the player's.
-    QTest::newRow("xx_YY, unknown to Qt") << QStringList{"xx-YY", "C"} << int(lnEnglish);
-    QTest::newRow("POSIX first") << QStringList{"POSIX", "en-US"} << int(lnPolish);
-    QTest::newRow("written with underscores and a charset") << QStringList{"en_US.UTF-8"} << int(lnEnglish);
-    QTest::newRow("capitals") << QStringList{"PL-pl"} << int(lnPolish);
-    QTest::newRow("a modifier") << QStringList{"en@quot"} << int(lnEnglish);
-    QTest::newRow("empty entries are skipped") << QStringList{"", "-", "pl"} << int(lnPolish);
+const QStringList PolishAndEnglish{QStringLiteral("pl"), QStringLiteral("en")};
+
+void AddColumns()
+{
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    QTest::addColumn<QString>("languages");
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
 }
 
-void TestLanguage::firstLanguageTheGameHas()
+QString Chosen(const QStringList &spoken)
 {
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(int, language);
-    QCOMPARE(int(LanguageFor(uiLanguages)), language);
+    QFETCH(QString, languages);
+    QFETCH(QString, all);
+    QFETCH(QString, messages);
+    QFETCH(QString, lang);
+    return LanguageFor({languages, all, messages, lang}, spoken);
+}
+
+} // namespace
+
+void TestLanguage::languageOfTheSettings_data()
+{
+    AddColumns();
+    const QString pl = QStringLiteral("pl");
+    const QString en = QStringLiteral("en");
+
+    // No language asked for: the game's own.
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "" << pl;
+    QTest::newRow("C") << ""
+                       << ""
+                       << ""
+                       << "C" << pl;
+    QTest::newRow("POSIX") << ""
+                           << ""
+                           << ""
+                           << "POSIX" << pl;
+    QTest::newRow("C.UTF-8") << ""
+                             << ""
+                             << ""
+                             << "C.UTF-8" << pl;
+    QTest::newRow("C.utf8") << ""
+                            << ""
+                            << ""
+                            << "C.utf8" << pl;
+    // The locale's own language.
+    QTest::newRow("pl_PL.UTF-8") << ""
+                                 << ""
+                                 << ""
+                                 << "pl_PL.UTF-8" << pl;
+    QTest::newRow("pl_PL.ISO-8859-2") << ""
+                                      << ""
+                                      << ""
+                                      << "pl_PL.ISO-8859-2" << pl;
+    QTest::newRow("pl_PL") << ""
+                           << ""
+                           << ""
+                           << "pl_PL" << pl;
+    QTest::newRow("pl") << ""
+                        << ""
+                        << ""
+                        << "pl" << pl;
+    QTest::newRow("en_US.UTF-8") << ""
+                                 << ""
+                                 << ""
+                                 << "en_US.UTF-8" << en;
+    QTest::newRow("en_GB.UTF-8") << ""
+                                 << ""
+                                 << ""
+                                 << "en_GB.UTF-8" << en;
+    QTest::newRow("en") << ""
+                        << ""
+                        << ""
+                        << "en" << en;
+    QTest::newRow("a modifier") << ""
+                                << ""
+                                << ""
+                                << "en_US.UTF-8@quot" << en;
+    QTest::newRow("capitals") << ""
+                              << ""
+                              << ""
+                              << "PL_pl" << pl;
+    // A language the game lacks: English, read sooner than Polish.
+    QTest::newRow("de_DE.UTF-8") << ""
+                                 << ""
+                                 << ""
+                                 << "de_DE.UTF-8" << en;
+    QTest::newRow("fr_FR.UTF-8") << ""
+                                 << ""
+                                 << ""
+                                 << "fr_FR.UTF-8" << en;
+    // LC_ALL before LC_MESSAGES before LANG.
+    QTest::newRow("LC_ALL=en, LANG=pl") << ""
+                                        << "en_US.UTF-8"
+                                        << ""
+                                        << "pl_PL.UTF-8" << en;
+    QTest::newRow("LC_MESSAGES=en, LANG=pl") << ""
+                                             << ""
+                                             << "en_US.UTF-8"
+                                             << "pl_PL.UTF-8" << en;
+    QTest::newRow("LC_ALL=pl, LC_MESSAGES=en") << ""
+                                               << "pl_PL.UTF-8"
+                                               << "en_US.UTF-8"
+                                               << "" << pl;
+    QTest::newRow("LC_ALL=C, LANG=en") << ""
+                                       << "C"
+                                       << ""
+                                       << "en_US.UTF-8" << pl;
+    // LANGUAGE first, then the locale's language.
+    QTest::newRow("LANGUAGE=de:en") << "de:en"
+                                    << ""
+                                    << ""
+                                    << "de_DE.UTF-8" << en;
+    QTest::newRow("LANGUAGE=de:pl") << "de:pl"
+                                    << ""
+                                    << ""
+                                    << "de_DE.UTF-8" << pl;
+    QTest::newRow("LANGUAGE=pl, LANG=en") << "pl"
+                                          << ""
+                                          << ""
+                                          << "en_US.UTF-8" << pl;
+    QTest::newRow("LANGUAGE=en, LANG=pl") << "en"
+                                          << ""
+                                          << ""
+                                          << "pl_PL.UTF-8" << en;
+    QTest::newRow("LANGUAGE=en:pl, LANG=pl") << "en:pl"
+                                             << ""
+                                             << ""
+                                             << "pl_PL.UTF-8" << en;
+    QTest::newRow("LANGUAGE=de:fr, LANG=pl") << "de:fr"
+                                             << ""
+                                             << ""
+                                             << "pl_PL.UTF-8" << pl;
+    QTest::newRow("LANGUAGE=de:fr, LANG=en") << "de:fr"
+                                             << ""
+                                             << ""
+                                             << "en_US.UTF-8" << en;
+    QTest::newRow("LANGUAGE=de:fr, LANG=de") << "de:fr"
+                                             << ""
+                                             << ""
+                                             << "de_DE.UTF-8" << en;
+    QTest::newRow("LANGUAGE with regions") << "pt_BR:en_GB"
+                                           << ""
+                                           << ""
+                                           << "pt_BR.UTF-8" << en;
+    QTest::newRow("empty entries are skipped") << "::pl"
+                                               << ""
+                                               << ""
+                                               << "en_US.UTF-8" << pl;
+    // C or POSIX in LANGUAGE: the original, as gettext gives it.
+    QTest::newRow("LANGUAGE=de:C:en") << "de:C:en"
+                                      << ""
+                                      << ""
+                                      << "en_US.UTF-8" << pl;
+    // Under C or POSIX, and with no locale, LANGUAGE is not read.
+    QTest::newRow("LANGUAGE=en, LANG=C") << "en"
+                                         << ""
+                                         << ""
+                                         << "C" << pl;
+    QTest::newRow("LANGUAGE=en, LANG=POSIX") << "en"
+                                             << ""
+                                             << ""
+                                             << "POSIX" << pl;
+    QTest::newRow("LANGUAGE=en, LC_ALL=C, LANG=en") << "en"
+                                                    << "C"
+                                                    << ""
+                                                    << "en_US.UTF-8" << pl;
+    QTest::newRow("LANGUAGE=en alone") << "en"
+                                       << ""
+                                       << ""
+                                       << "" << pl;
+    // C.UTF-8 names no language, but is no C locale: LANGUAGE is read.
+    QTest::newRow("LANGUAGE=en, LANG=C.UTF-8") << "en"
+                                               << ""
+                                               << ""
+                                               << "C.UTF-8" << en;
+    QTest::newRow("LANGUAGE=pl, LANG=C.UTF-8") << "pl"
+                                               << ""
+                                               << ""
+                                               << "C.UTF-8" << pl;
+    QTest::newRow("LANGUAGE=de:fr, LANG=C.UTF-8") << "de:fr"
+                                                  << ""
+                                                  << ""
+                                                  << "C.UTF-8" << en;
+}
+
+void TestLanguage::languageOfTheSettings()
+{
+    QFETCH(QString, language);
+    QCOMPARE(Chosen(PolishAndEnglish), language);
+}
+
+// A volunteer's third translation needs no change to the rule.
+void TestLanguage::aThirdLanguageIsChosenAsTheOthersAre_data()
+{
+    AddColumns();
+    QTest::newRow("LANG=de") << ""
+                             << ""
+                             << ""
+                             << "de_DE.UTF-8"
+                             << "de";
+    QTest::newRow("LANGUAGE=fr:de, LANG=en") << "fr:de"
+                                             << ""
+                                             << ""
+                                             << "en_US.UTF-8"
+                                             << "de";
+    QTest::newRow("LANGUAGE=fr, LANG=de") << "fr"
+                                          << ""
+                                          << ""
+                                          << "de_DE.UTF-8"
+                                          << "de";
+    QTest::newRow("LANG=fr") << ""
+                             << ""
+                             << ""
+                             << "fr_FR.UTF-8"
+                             << "en";
+    QTest::newRow("LANG=C") << "de"
+                            << ""
+                            << ""
+                            << "C"
+                            << "pl";
+}
+
+void TestLanguage::aThirdLanguageIsChosenAsTheOthersAre()
+{
+    QFETCH(QString, language);
+    QCOMPARE(Chosen(PolishAndEnglish + QStringList{QStringLiteral("de")}), language);
+}
+
+void TestLanguage::speaksPolishAndEachTranslationBuiltIn()
+{
+    QCOMPARE(SpokenLanguages(), PolishAndEnglish);
 }
 
 QTEST_APPLESS_MAIN(TestLanguage)
