@@ -4,8 +4,10 @@
 #
 # makes zembliki_<version>_<architecture>.deb, for `apt-get install ./<file>`.
 # dpkg-shlibdeps (dpkg-dev) finds the shared libraries the program links to;
-# what Qt opens only at run time is named here: the X11 platform plugin and
-# the fonts that the board's status line and the windows fall back on.
+# what Qt opens only at run time is named here: the X11 platform plugin, Qt's
+# translation of its own words (context menus, standard buttons) into
+# Polish, and the fonts that the board's status line and the windows fall
+# back on.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zembliki)
@@ -27,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 # Native windows in a Wayland session; without it Qt uses X11 through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 

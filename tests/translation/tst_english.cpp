@@ -9,6 +9,7 @@
 #include "application.h"
 #include "board.h"
 #include "catalogue.h"
+#include "contextmenu.h"
 #include "help.h"
 #include "language.h"
 #include "mainform.h"
@@ -348,6 +349,10 @@ void TestEnglish::rulesWindow()
         QVERIFY2(InkWidth(box->font(), block.text()) + 2 * document->documentMargin() <= box->viewport()->width(),
                  qPrintable(block.text()));
     QVERIFY(form.grab().save(QStringLiteral("english-rules.png")));
+
+    // Qt's own words are English already: no translation of Qt's is loaded.
+    QCOMPARE(TContextMenu(&form, box->viewport(), QPoint(60, 12)).Items,
+             (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("Select All\tCtrl+A")}));
 }
 
 // Left to look at in english-about.png.
