@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "quoting.h"
 #include "scorescommand.h"
+#include "terminal.h"
 #include "termination.h"
 #include "translation.h"
 #include "windowsystem.h"
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -26,16 +26,15 @@ namespace {
 // written.
 int Answer(const std::string &text)
 {
-    std::cout << text << std::flush;
-    if (std::cout)
+    if (Print(stdout, text))
         return 0;
     // Where stdout is closed or full, the player learns why nothing came,
     // if stderr can still tell them.
     const int error = errno;
-    std::cerr << Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
-                        {std::strerror(error)})
-              << '\n'
-              << std::flush;
+    static_cast<void>(
+        Print(stderr, Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
+                             {std::strerror(error)})
+                          + '\n'));
     return 1;
 }
 
@@ -46,13 +45,13 @@ int AnswerBestScores()
     const TBestScoresAnswer answer = BestScoresAnswer();
     const int exitCode = Answer(answer.Text);
     if (!answer.Problem.empty())
-        std::cerr << answer.Problem << '\n' << std::flush;
+        static_cast<void>(Print(stderr, answer.Problem + '\n'));
     return exitCode;
 }
 
 int Wrong(const std::string &line)
 {
-    std::cerr << line << '\n' << std::flush;
+    static_cast<void>(Print(stderr, line + '\n'));
     return 2;
 }
 

@@ -1,6 +1,7 @@
 #include "windowsystem.h"
 
 #include "quoting.h"
+#include "terminal.h"
 #include "translation.h"
 
 #include <QDir>
@@ -12,13 +13,11 @@
 #include <QScreen>
 #include <QString>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -61,16 +60,7 @@ std::string NoDisplayLine()
 // authorisation, say). Nothing more can be done if stderr is gone as well.
 void SayInOneLine(const std::string &line)
 {
-    const std::string text = line + '\n';
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t now = ::write(STDERR_FILENO, text.data() + written, text.size() - written);
-        if (now < 0 && errno == EINTR)
-            continue;
-        if (now <= 0)
-            return;
-        written += std::size_t(now);
-    }
+    static_cast<void>(Print(stderr, line + '\n'));
 }
 
 constexpr char PlatformPluginInterface[] = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";

@@ -4,7 +4,9 @@
 # time, each started from an environment that holds nothing but the row's
 # settings. Then what is printed before any window exists, in English and in
 # Polish, word for word: --help, a wrong option, a bad seed, no display, and
-# --version, which is the same in both.
+# --version, which is the same in both. Last, the player's terminal: under
+# locales of ISO-8859-2 and ISO-8859-1, built here with localedef, --help and
+# the error lines come in that set, byte for byte.
 #
 #   languages.sh GAME VERSION
 set -euo pipefail
@@ -20,9 +22,15 @@ fail() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# No best scores yet, and nothing of the machine's own locale.
-base=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
-      "XDG_DATA_HOME=$work/data")
+# No best scores yet, and nothing of the machine's own locale: the locales
+# come from a folder of the test's own, which holds the two built here, so
+# that a locale the machine happens to have installed changes nothing.
+locales=$work/locales
+mkdir -p "$locales" "$work/no-locales"
+localedef -i pl_PL -f ISO-8859-2 "$locales/pl_PL.ISO-8859-2"
+localedef -i en_US -f ISO-8859-1 "$locales/en_US.ISO-8859-1"
+base=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+      "XDG_DATA_HOME=$work/data" "LOCPATH=$locales")
 
 # settings (space-separated, may be empty) | language: the table of the
 # README and of both man pages, row by row.
@@ -78,9 +86,13 @@ for row in "${rows[@]}"; do
     environment=("${base[@]}" $settings)
     shown=${settings:-(nothing set)}
 
-    first=$("${environment[@]}" "$game" --help | head -n 1)
+    # The one row of a Latin-2 locale prints in Latin-2 (see the end).
+    decode=(cat)
+    [[ "$settings" = *ISO-8859-2* ]] && decode=(iconv -f ISO-8859-2 -t UTF-8)
+
+    first=$("${environment[@]}" "$game" --help | "${decode[@]}" | head -n 1)
     [ "$first" = "${help_line[$language]}" ] || fail "$shown: --help begins '$first', expected '${help_line[$language]}'"
-    scores=$("${environment[@]}" "$game" --scores | head -n 2)
+    scores=$("${environment[@]}" "$game" --scores | "${decode[@]}" | head -n 2)
     [ "$scores" = "${scores_lines[$language]}" ] || fail "$shown: --scores begins '$scores'"
     printf '%-45s %s\n' "$shown" "$language"
 done
@@ -160,5 +172,34 @@ expect "Polish no display" "$pl" 1 "" \
 wide=$(awk 'length($0) > 80' <<<"$english_help")
 [ -z "$wide" ] || fail "English --help has lines wider than 80 columns: $wide"
 
+# bytes NAME EXPECTED_FILE SETTINGS ARGUMENTS...: stdout and stderr
+# together, byte for byte.
+bytes() {
+    local name=$1 expected=$2 settings=$3
+    shift 3
+    # shellcheck disable=SC2086 # the settings are split on purpose
+    "${base[@]}" $settings "$game" "$@" >"$work/bytes" 2>&1 || true
+    cmp -s "$work/bytes" "$expected" || fail "$name: the bytes are: $(od -An -c "$work/bytes" | head -n 4)"
+}
+
+# Latin-2 has every Polish letter; the quotation marks „ ” it lacks are
+# written as the locale transliterates them. Where the locale is not
+# installed, its name gives the set all the same.
+iconv -f UTF-8 -t ISO-8859-2 <<<"$polish_help" >"$work/latin2-help"
+bytes "Latin-2 --help" "$work/latin2-help" LANG=pl_PL.ISO-8859-2 --help
+bytes "Latin-2 --help, the locale not installed" "$work/latin2-help" \
+    "LANG=pl_PL.ISO-8859-2 LOCPATH=$work/no-locales" --help
+printf 'zembliki: nieznana opcja ,,--frobnicate\". Zobacz: zembliki --help\n' >"$work/latin2-wrong"
+bytes "Latin-2 unknown option" "$work/latin2-wrong" LANG=pl_PL.ISO-8859-2 --frobnicate
+printf 'zembliki: ,,12\xbf\" nie jest poprawnym ziarnem: potrzebna liczba ca\xb3kowita od 0 do 4294967295. Zobacz: zembliki --help\n' \
+    >"$work/latin2-seed"
+bytes "Latin-2 bad seed" "$work/latin2-seed" LANG=pl_PL.ISO-8859-2 --seed 12ż
+# Latin-1 lacks “ ”, ż and 中: the locale writes z for ż, and there is
+# nothing like 中.
+printf 'zembliki: unknown option \"--fr\xf3bz?\". See: zembliki --help\n' >"$work/latin1-wrong"
+bytes "Latin-1 unknown option" "$work/latin1-wrong" LANG=en_US.ISO-8859-1 --fróbż中
+echo "--help under LANG=pl_PL.ISO-8859-2, its first line:"
+"${base[@]}" LANG=pl_PL.ISO-8859-2 "$game" --help | head -n 1 | od -An -tx1 -c
+
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: ${#rows[@]} settings of the locale, and the texts printed before any window"
+echo "PASS: ${#rows[@]} settings of the locale, the texts printed before any window, and a Latin-2 and a Latin-1 terminal"
