@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>zembliki: %1. Zobacz: zembliki --help</source>
-        <translation>zembliki: %1. See: zembliki --help</translation>
+        <translation>zembliki: %1. Try &apos;zembliki --help&apos;.</translation>
     </message>
     <message>
         <source>%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2</source>
@@ -168,7 +168,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Gra wstrzymana - naciśnij F3 aby wznowić.</source>
-        <translation>Game paused - press F3 to resume.</translation>
+        <translation>Game paused. Press F3 to resume.</translation>
     </message>
     <message>
         <source>Naciśnij F2, aby rozpocząć nową grę.</source>
@@ -277,7 +277,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>O programie...</source>
-        <translation>About...</translation>
+        <translation>About Zembliki</translation>
     </message>
     <message>
         <source>Koniec gry!
@@ -387,7 +387,7 @@ Level: %2</translation>
     <name>main</name>
     <message>
         <source>zembliki: nie udało się wypisać odpowiedzi: %1</source>
-        <translation>zembliki: could not write the answer: %1</translation>
+        <translation>zembliki: could not write the output: %1</translation>
     </message>
 </context>
 </TS>

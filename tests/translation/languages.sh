@@ -155,14 +155,16 @@ expect "Polish --help" "$pl" 0 "$polish_help" "" --help
 expect "English --version" "$en" 0 "zembliki $version" "" --version
 expect "Polish --version" "$pl" 0 "zembliki $version" "" --version
 expect "English unknown option" "$en" 2 "" \
-    "zembliki: unknown option “--frobnicate”. See: zembliki --help" --frobnicate
+    "zembliki: unknown option “--frobnicate”. Try 'zembliki --help'." --frobnicate
 expect "Polish unknown option" "$pl" 2 "" \
     "zembliki: nieznana opcja „--frobnicate”. Zobacz: zembliki --help" --frobnicate
 expect "English bad seed" "$en" 2 "" \
-    "zembliki: “12x” is not a valid seed: a whole number from 0 to 4294967295 is needed. See: zembliki --help" \
+    "zembliki: “12x” is not a valid seed: a whole number from 0 to 4294967295 is needed. Try 'zembliki --help'." \
     --seed 12x
-expect "English seed missing" "$en" 2 "" "zembliki: option “--seed” needs a number. See: zembliki --help" --seed
-expect "English stray argument" "$en" 2 "" "zembliki: unexpected argument “file.txt”. See: zembliki --help" file.txt
+expect "English seed missing" "$en" 2 "" "zembliki: option “--seed” needs a number. Try 'zembliki --help'." --seed
+expect "English stray argument" "$en" 2 "" "zembliki: unexpected argument “file.txt”. Try 'zembliki --help'." file.txt
+"${base[@]}" LANG=en_US.UTF-8 "$game" --version >/dev/full 2>"$work/err" && fail "--version into a full stdout ended with 0"
+grep -q "^zembliki: could not write the output: " "$work/err" || fail "English full stdout: stderr is: $(cat "$work/err")"
 expect "English no display" "$en" 1 "" \
     "zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable)."
 expect "Polish no display" "$pl" 1 "" \
@@ -196,7 +198,7 @@ printf 'zembliki: ,,12\xbf\" nie jest poprawnym ziarnem: potrzebna liczba ca\xb3
 bytes "Latin-2 bad seed" "$work/latin2-seed" LANG=pl_PL.ISO-8859-2 --seed 12ż
 # Latin-1 lacks “ ”, ż and 中: the locale writes z for ż, and there is
 # nothing like 中.
-printf 'zembliki: unknown option \"--fr\xf3bz?\". See: zembliki --help\n' >"$work/latin1-wrong"
+printf 'zembliki: unknown option \"--fr\xf3bz?\". Try '\''zembliki --help'\''.\n' >"$work/latin1-wrong"
 bytes "Latin-1 unknown option" "$work/latin1-wrong" LANG=en_US.ISO-8859-1 --fróbż中
 echo "--help under LANG=pl_PL.ISO-8859-2, its first line:"
 "${base[@]}" LANG=pl_PL.ISO-8859-2 "$game" --help | head -n 1 | od -An -tx1 -c

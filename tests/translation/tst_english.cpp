@@ -190,7 +190,7 @@ void TestEnglish::menus_data()
                           << QStringList{"F2", "F3", "F4", "", ""};
     QTest::newRow("Level") << 1 << "&Level" << QStringList{"&Beginner", "&Intermediate", "&Expert"}
                            << QStringList{"", "", ""};
-    QTest::newRow("Help") << 2 << "&Help" << QStringList{"&Rules", "", "&About..."} << QStringList{"F1", "", ""};
+    QTest::newRow("Help") << 2 << "&Help" << QStringList{"&Rules", "", "&About Zembliki"} << QStringList{"F1", "", ""};
 }
 
 void TestEnglish::menus()
@@ -258,7 +258,7 @@ void TestEnglish::statusLineInEachState()
     QVERIFY(form.Game().Squirrels().empty());
     QCOMPARE(StatusText(form.Game()), QStringLiteral("Points scored: -10      Time left: 30"));
     form.Pauza1Click();
-    QCOMPARE(StatusText(form.Game()), QStringLiteral("Game paused - press F3 to resume."));
+    QCOMPARE(StatusText(form.Game()), QStringLiteral("Game paused. Press F3 to resume."));
     form.Nowa1Click();
     form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
 }
@@ -269,7 +269,7 @@ void TestEnglish::statusLineFitsTheBand_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("idle") << QStringLiteral("Press F2 to start a new game.");
-    QTest::newRow("paused") << QStringLiteral("Game paused - press F3 to resume.");
+    QTest::newRow("paused") << QStringLiteral("Game paused. Press F3 to resume.");
     QTest::newRow("running, widest") << QStringLiteral("Points scored: -99999      Time left: 30");
 }
 
