@@ -15,12 +15,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zembliki developers")
 set(CPACK_PACKAGE_CONTACT "Zembliki developers <developers@zembliki.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${ZEMBLIKI_WEB_ADDRESS}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catch the animals before they run away")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catch the Zembliki before they run away")
 set(CPACK_PACKAGE_DESCRIPTION [[
-Animals pop up at random places on a forest floor and run away after a
-few seconds; catch as many as you can with the mouse before the 30-second
-clock runs out. Three levels decide how long the animals stay and how
-often new ones come. The game speaks English and Polish.]])
+Zembliki, small forest animals, pop up at random places on a forest floor
+and run away after a few seconds; catch as many as you can with the mouse
+before the 30-second clock runs out. Three levels decide how long the
+Zembliki stay and how often new ones come. The game speaks English and
+Polish.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -40,8 +40,13 @@
         <translation>unknown option %1</translation>
     </message>
     <message>
+        <source>%1 nie jest poprawną geometrią okna, np. +100+50</source>
+        <translation>%1 is not a valid window geometry, such as +100+50</translation>
+    </message>
+    <message>
         <source>Użycie: zembliki [OPCJA...]
-Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.
+Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie
+30 sekund.
 
 Opcje:
   -h, --help         wypisuje tę pomoc i kończy działanie
@@ -50,7 +55,7 @@ Opcje:
                      działanie
       --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)
                      zamiast od zegara: ta sama liczba daje te same
-                     zwierzaki w tych samych miejscach
+                     Zembliki w tych samych miejscach
 
 Działają też standardowe opcje Qt, np. -platform, -style, -display.
 
@@ -62,8 +67,8 @@ Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt
 </source>
         <extracomment>--help; the option names and $XDG_DATA_HOME stay as they are.</extracomment>
         <translation>Usage: zembliki [OPTION...]
-Zembliki: catch the animals before they run away. Click them with the mouse
-before the 30 seconds are up.
+An arcade game: catch the Zembliki before they run away. Click them with the
+mouse before the 30 seconds are up.
 
 Options:
   -h, --help         print this help and exit
@@ -71,7 +76,7 @@ Options:
       --scores       print the best scores of every level and exit
       --seed NUMBER  seed the random numbers with NUMBER (0 to %1)
                      instead of the clock: the same number brings the same
-                     animals to the same places
+                     Zembliki to the same places
 
 Qt&apos;s standard options work too, such as -platform, -style and -display.
 
@@ -80,10 +85,6 @@ Keys: F2 new game, F3 pause and resume, F4 best scores, F1 rules.
 The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
 (usually ~/.local/share/zembliki/scores.txt).
 </translation>
-    </message>
-    <message>
-        <source>%1 nie jest poprawną geometrią okna, np. +100+50</source>
-        <translation>%1 is not a valid window geometry, such as +100+50</translation>
     </message>
 </context>
 <context>

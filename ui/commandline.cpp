@@ -228,7 +228,8 @@ std::string HelpText()
     //: --help; the option names and $XDG_DATA_HOME stay as they are.
     return Filled(TTranslation::translate(
                       "CommandLine", "Użycie: zembliki [OPCJA...]\n"
-                                     "Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.\n"
+                                     "Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie\n"
+                                     "30 sekund.\n"
                                      "\n"
                                      "Opcje:\n"
                                      "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
@@ -237,7 +238,7 @@ std::string HelpText()
                                      "                     działanie\n"
                                      "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)\n"
                                      "                     zamiast od zegara: ta sama liczba daje te same\n"
-                                     "                     zwierzaki w tych samych miejscach\n"
+                                     "                     Zembliki w tych samych miejscach\n"
                                      "\n"
                                      "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
                                      "\n"

@@ -111,8 +111,8 @@ expect() {
 }
 
 english_help="Usage: zembliki [OPTION...]
-Zembliki: catch the animals before they run away. Click them with the mouse
-before the 30 seconds are up.
+An arcade game: catch the Zembliki before they run away. Click them with the
+mouse before the 30 seconds are up.
 
 Options:
   -h, --help         print this help and exit
@@ -120,7 +120,7 @@ Options:
       --scores       print the best scores of every level and exit
       --seed NUMBER  seed the random numbers with NUMBER (0 to 4294967295)
                      instead of the clock: the same number brings the same
-                     animals to the same places
+                     Zembliki to the same places
 
 Qt's standard options work too, such as -platform, -style and -display.
 
@@ -129,7 +129,8 @@ Keys: F2 new game, F3 pause and resume, F4 best scores, F1 rules.
 The best scores are kept in \$XDG_DATA_HOME/zembliki/scores.txt
 (usually ~/.local/share/zembliki/scores.txt)."
 polish_help="Użycie: zembliki [OPCJA...]
-Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.
+Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie
+30 sekund.
 
 Opcje:
   -h, --help         wypisuje tę pomoc i kończy działanie
@@ -138,7 +139,7 @@ Opcje:
                      działanie
       --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do 4294967295)
                      zamiast od zegara: ta sama liczba daje te same
-                     zwierzaki w tych samych miejscach
+                     Zembliki w tych samych miejscach
 
 Działają też standardowe opcje Qt, np. -platform, -style, -display.
 
