@@ -72,7 +72,7 @@ TPicture Load(const std::string &name, TKeying keying)
 } // namespace
 
 TResourceNotFound::TResourceNotFound(const std::string &name)
-    : std::runtime_error(QCoreApplication::translate("Catalogue", "Brak wbudowanego zasobu \"%1\".")
+    : std::runtime_error(QCoreApplication::translate("Catalogue", "Brak wbudowanego zasobu „%1”.")
                              .arg(QString::fromStdString(name))
                              .toStdString())
     , FName(name)

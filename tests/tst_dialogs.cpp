@@ -153,6 +153,7 @@ private slots:
     void focusAndTabOrder();
 
     void aboutTexts();
+    void copyrightLineIsThePackagersOrTheGamesOwn();
     void aboutLinkOpensAddress();
     void aboutPictureShowsPanelAroundAnimal();
     void scoresBoxShowsEachLevel();
@@ -522,7 +523,8 @@ void TestDialogs::aboutTexts()
 
     QCOMPARE(productName->text(), QStringLiteral("Zembliki"));
     QCOMPARE(version->text(), QStringLiteral("Wersja 1.0.0"));
-    QCOMPARE(copyright->text(), QString::fromUtf8(CopyrightText));
+    QCOMPARE(copyright->text(), TAboutBox::CopyrightLine(QString::fromUtf8(CopyrightText)));
+    QVERIFY(copyright->width() >= copyright->fontMetrics().horizontalAdvance(copyright->text()));
     QCOMPARE(copyright->height(), 13);
     QCOMPARE(comments->text(), QString::fromUtf8(WebAddress));
 
@@ -551,6 +553,14 @@ void TestDialogs::aboutTexts()
     QCOMPARE(comments->height(), comments->heightForWidth(comments->width()));
     QVERIFY(comments->height() < 2 * comments->fontMetrics().lineSpacing());
     QVERIFY(panel->contentsRect().contains(comments->geometry()));
+}
+
+// The game's own copyright line is in the language spoken; a packager's
+// stays as they wrote it.
+void TestDialogs::copyrightLineIsThePackagersOrTheGamesOwn()
+{
+    QCOMPARE(TAboutBox::CopyrightLine(QString()), QStringLiteral("Copyright © 2026 autorzy gry Zembliki"));
+    QCOMPARE(TAboutBox::CopyrightLine(QStringLiteral("© 2027 Jan Kowalski")), QStringLiteral("© 2027 Jan Kowalski"));
 }
 
 void TestDialogs::aboutLinkOpensAddress()

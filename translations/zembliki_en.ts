@@ -4,8 +4,8 @@
 <context>
     <name>Catalogue</name>
     <message>
-        <source>Brak wbudowanego zasobu &quot;%1&quot;.</source>
-        <translation>The built-in item &quot;%1&quot; is missing.</translation>
+        <source>Brak wbudowanego zasobu „%1”.</source>
+        <translation>The built-in item “%1” is missing.</translation>
     </message>
 </context>
 <context>
@@ -53,9 +53,9 @@ Opcje:
   -v, --version      wypisuje wersję programu i kończy działanie
       --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
                      działanie
-      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)
-                     zamiast od zegara: ta sama liczba daje te same
-                     Zembliki w tych samych miejscach
+      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do %1)
+                     zamiast zegarem: ta sama liczba daje te same Zembliki
+                     w tych samych miejscach
 
 Działają też standardowe opcje Qt, np. -platform, -style, -display.
 
@@ -189,6 +189,11 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <message>
         <source>Wersja %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 autorzy gry Zembliki</source>
+        <extracomment>The About window&apos;s copyright line: the game&apos;s authors hold it. It stays one line of the window&apos;s panel, some 200 pixels of 11-pixel Arial.</extracomment>
+        <translation>Copyright © 2026 Zembliki developers</translation>
     </message>
 </context>
 <context>

@@ -137,9 +137,9 @@ Opcje:
   -v, --version      wypisuje wersję programu i kończy działanie
       --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
                      działanie
-      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do 4294967295)
-                     zamiast od zegara: ta sama liczba daje te same
-                     Zembliki w tych samych miejscach
+      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do 4294967295)
+                     zamiast zegarem: ta sama liczba daje te same Zembliki
+                     w tych samych miejscach
 
 Działają też standardowe opcje Qt, np. -platform, -style, -display.
 

@@ -364,6 +364,7 @@ void TestEnglish::aboutWindow()
     QCOMPARE(box.windowTitle(), QStringLiteral("About Zembliki"));
     QCOMPARE(Child<QLabel>(&box, "ProductName")->text(), QStringLiteral("Zembliki"));
     QCOMPARE(Child<QLabel>(&box, "Version")->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(TAboutBox::CopyrightLine(QString()), QStringLiteral("Copyright © 2026 Zembliki developers"));
     QCOMPARE(Child<QPushButton>(&box, "OKButton")->text(), QStringLiteral("OK"));
     QVERIFY(FitsButton(Child<QPushButton>(&box, "OKButton")));
     for (const char *name : {"ProductName", "Version", "Copyright"})
@@ -470,7 +471,7 @@ void TestEnglish::scoresWindowSaysWhatIsWrong()
 void TestEnglish::missingItemIsNamed()
 {
     QCOMPARE(QString::fromUtf8(Catalogue::TResourceNotFound("BACKGROUND").what()),
-             QStringLiteral("The built-in item \"BACKGROUND\" is missing."));
+             QStringLiteral("The built-in item “BACKGROUND” is missing."));
 }
 
 // The game's application object, speaking English as it does for such a
