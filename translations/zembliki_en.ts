@@ -5,6 +5,7 @@
     <name>Catalogue</name>
     <message>
         <source>Brak wbudowanego zasobu „%1”.</source>
+        <extracomment>An error box: a picture built into the program is missing (a broken build); %1 is its name, such as BACKGROUND.</extracomment>
         <translation>The built-in item “%1” is missing.</translation>
     </message>
 </context>
@@ -17,30 +18,37 @@
     </message>
     <message>
         <source>zembliki: %1. Zobacz: zembliki --help</source>
+        <extracomment>A wrong command line, one line on the terminal: %1 is what is wrong (one of the texts that follow); zembliki --help stays as it is.</extracomment>
         <translation>zembliki: %1. Try &apos;zembliki --help&apos;.</translation>
     </message>
     <message>
         <source>%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2</source>
+        <extracomment>The value of --seed, which seeds the random numbers, is no whole number in range: %1 is the value, quoted; %2 the largest seed.</extracomment>
         <translation>%1 is not a valid seed: a whole number from 0 to %2 is needed</translation>
     </message>
     <message>
         <source>nieoczekiwany argument %1</source>
+        <extracomment>An argument that is no option (the game takes no file): %1 is the argument, quoted.</extracomment>
         <translation>unexpected argument %1</translation>
     </message>
     <message>
         <source>opcja %1 wymaga liczby</source>
+        <extracomment>--seed came last, without its number: %1 is the option, quoted.</extracomment>
         <translation>option %1 needs a number</translation>
     </message>
     <message>
         <source>opcja %1 wymaga wartości</source>
+        <extracomment>One of Qt&apos;s options (such as -style) came last, without its value: %1 is the option, quoted.</extracomment>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
         <source>nieznana opcja %1</source>
+        <extracomment>%1 is the option, quoted.</extracomment>
         <translation>unknown option %1</translation>
     </message>
     <message>
         <source>%1 nie jest poprawną geometrią okna, np. +100+50</source>
+        <extracomment>The value of -geometry or -qwindowgeometry, where the window goes, cannot be read: %1 is the value, quoted; +100+50 stays as it is.</extracomment>
         <translation>%1 is not a valid window geometry, such as +100+50</translation>
     </message>
     <message>
@@ -165,14 +173,17 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>StatusLine</name>
     <message>
         <source>Zdobyte punkty: %1      Pozostały czas: %2</source>
+        <extracomment>The band at the foot of the board while a game runs: %1 is the points, %2 the whole seconds left. Like the two lines after it, it stays within the band, some 700 pixels.</extracomment>
         <translation>Points scored: %1      Time left: %2</translation>
     </message>
     <message>
         <source>Gra wstrzymana - naciśnij F3 aby wznowić.</source>
+        <extracomment>The band at the foot of the board while the game is paused.</extracomment>
         <translation>Game paused. Press F3 to resume.</translation>
     </message>
     <message>
         <source>Naciśnij F2, aby rozpocząć nową grę.</source>
+        <extracomment>The band at the foot of the board before the first game and after each one.</extracomment>
         <translation>Press F2 to start a new game.</translation>
     </message>
 </context>
@@ -180,6 +191,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>TAboutBox</name>
     <message>
         <source>O programie</source>
+        <extracomment>The About window&apos;s title.</extracomment>
         <translation>About Zembliki</translation>
     </message>
     <message>
@@ -188,6 +200,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Wersja %1</source>
+        <extracomment>%1 is the version number, such as 1.0.0.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
@@ -200,14 +213,17 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>THelpForm</name>
     <message>
         <source>ZASADY GRY</source>
+        <extracomment>The rules window&apos;s text, a line at a time: its heading.</extracomment>
         <translation>RULES OF THE GAME</translation>
     </message>
     <message>
         <source>Celem gry jest łapanie uciekających Zembliki poprzez klikanie </source>
+        <extracomment>Zembliki are the animals of the game. The sentence runs on into the next line: keep the trailing space, and each line short enough to stay one line of the window.</extracomment>
         <translation>The aim of the game is to catch the runaway Zembliki by </translation>
     </message>
     <message>
         <source>ich myszką. Zembliki pojawiają się losowo w różnych miejscach </source>
+        <extracomment>Runs on from the line before, and on into the next: keep the trailing space.</extracomment>
         <translation>clicking them with the mouse. Zembliki pop up at random </translation>
     </message>
     <message>
@@ -216,6 +232,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Liczba pojawiających się Zembliki i czas po jakim znikają zależą </source>
+        <extracomment>Runs on into the next line: keep the trailing space.</extracomment>
         <translation>How many Zembliki appear and how soon they vanish depend </translation>
     </message>
     <message>
@@ -224,6 +241,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>PUNKTACJA</source>
+        <extracomment>The heading of the scoring, the lines below it.</extracomment>
         <translation>SCORING</translation>
     </message>
     <message>
@@ -240,6 +258,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Zasady gry</source>
+        <extracomment>The rules window&apos;s title.</extracomment>
         <translation>Rules</translation>
     </message>
     <message>
@@ -251,6 +270,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>TMainForm</name>
     <message>
         <source>Gra</source>
+        <extracomment>The Game menu. The menus&apos; underlined letters are chosen from the captions by the game itself: a caption needs no &amp;.</extracomment>
         <translation>Game</translation>
     </message>
     <message>
@@ -259,6 +279,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Wstrzymaj/wznów grę</source>
+        <extracomment>One item, F3, that pauses a running game or resumes a paused one.</extracomment>
         <translation>Pause/resume</translation>
     </message>
     <message>
@@ -267,10 +288,12 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Zakończ</source>
+        <extracomment>Ends the program.</extracomment>
         <translation>Quit</translation>
     </message>
     <message>
         <source>Poziom</source>
+        <extracomment>The menu of the levels of difficulty.</extracomment>
         <translation>Level</translation>
     </message>
     <message>
@@ -283,6 +306,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>O programie...</source>
+        <extracomment>Opens the About window.</extracomment>
         <translation>About Zembliki</translation>
     </message>
     <message>
@@ -290,6 +314,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
 
 Zdobyte punkty: %1
 Poziom: %2</source>
+        <extracomment>The box at the end of a game: %1 is the points, %2 the level&apos;s name.</extracomment>
         <translation>Game over!
 
 Points scored: %1
@@ -370,22 +395,27 @@ Level: %2</translation>
     <name>WindowSystem</name>
     <message>
         <source>zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).</source>
+        <extracomment>The game was started where there is no graphical display; DISPLAY and WAYLAND_DISPLAY are the names of the variables.</extracomment>
         <translation>zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable).</translation>
     </message>
     <message>
         <source>zembliki: nie ma wtyczki platformy Qt %1.</source>
+        <extracomment>The window system&apos;s plugin of Qt asked for (-platform, QT_QPA_PLATFORM) is missing: %1 is its name, quoted.</extracomment>
         <translation>zembliki: there is no Qt platform plugin %1.</translation>
     </message>
     <message>
         <source>zembliki: nie ma wtyczki platformy Qt %1 (dostępne: %2).</source>
+        <extracomment>The same, with %2 the names of the plugins there are.</extracomment>
         <translation>zembliki: there is no Qt platform plugin %1 (available: %2).</translation>
     </message>
     <message>
         <source>zembliki: nie udało się wczytać wtyczki platformy Qt %1: %2</source>
+        <extracomment>The plugin is there but does not load: %1 is its name, quoted; %2 the system&apos;s reason.</extracomment>
         <translation>zembliki: could not load the Qt platform plugin %1: %2</translation>
     </message>
     <message>
         <source>zembliki: nie podano nazwy wtyczki platformy Qt (opcja -platform lub zmienna QT_QPA_PLATFORM).</source>
+        <extracomment>Qt was asked for no plugin by name; -platform and QT_QPA_PLATFORM stay as they are.</extracomment>
         <translation>zembliki: no Qt platform plugin was named (the -platform option or the QT_QPA_PLATFORM variable).</translation>
     </message>
 </context>
@@ -393,6 +423,7 @@ Level: %2</translation>
     <name>main</name>
     <message>
         <source>zembliki: nie udało się wypisać odpowiedzi: %1</source>
+        <extracomment>--help, --version or --scores could not write its answer (stdout closed or full): %1 is the system&apos;s reason.</extracomment>
         <translation>zembliki: could not write the output: %1</translation>
     </message>
 </context>

@@ -33,6 +33,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : TOkDialog(ClientWidth, ClientHeight, parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
+    //: The About window's title.
     setWindowTitle(tr("O programie"));
     // The layout was measured for an 11-pixel sans-serif of Arial's width; the
     // desktop's usual DejaVu Sans is too wide for the copyright line to fit the
@@ -67,6 +68,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setPixmap(QPixmap::fromImage(Catalogue::LoadTransparentPicture("ANIMAL_1").Image()));
 
     ProductName = NewLabel(QStringLiteral("ProductName"), QStringLiteral("Zembliki"), Panel1, 88, 16);
+    //: %1 is the version number, such as 1.0.0.
     Version =
         NewLabel(QStringLiteral("Version"), tr("Wersja %1").arg(QString::fromUtf8(ProgramVersion)), Panel1, 88, 40);
     // Labels stop at the panel's inner edge rather than cover its bevel.

@@ -31,6 +31,8 @@ int Answer(const std::string &text)
     // Where stdout is closed or full, the player learns why nothing came,
     // if stderr can still tell them.
     const int error = errno;
+    //: --help, --version or --scores could not write its answer (stdout
+    //: closed or full): %1 is the system's reason.
     static_cast<void>(
         Print(stderr, Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
                              {std::strerror(error)})

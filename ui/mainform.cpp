@@ -149,13 +149,18 @@ TMainForm::~TMainForm()
 // items are the rules' level table, named as the rules name the levels.
 void TMainForm::CreateMenu()
 {
+    //: The Game menu. The menus' underlined letters are chosen from the
+    //: captions by the game itself: a caption needs no &.
     Gra1 = AddMenu(menuBar(), "Gra1", tr("Gra"));
     Nowa1 = AddCommand(Gra1, "Nowa1", tr("Nowa gra"), Qt::Key_F2);
+    //: One item, F3, that pauses a running game or resumes a paused one.
     Pauza1 = AddCommand(Gra1, "Pauza1", tr("Wstrzymaj/wznów grę"), Qt::Key_F3);
     Najlepsze1 = AddCommand(Gra1, "Najlepsze1", tr("Najlepsze wyniki"), Qt::Key_F4);
     AddSeparator(Gra1, "N1");
+    //: Ends the program.
     Zakocz1 = AddCommand(Gra1, "Zakocz1", tr("Zakończ"));
 
+    //: The menu of the levels of difficulty.
     QMenu *Poziom1 = AddMenu(menuBar(), "Poziom1", tr("Poziom"));
     FLevelItems = new QActionGroup(this);
     FLevelItems->setExclusive(true);
@@ -173,6 +178,7 @@ void TMainForm::CreateMenu()
     QMenu *Pomoc1 = AddMenu(menuBar(), "Pomoc1", tr("Pomoc"));
     Zasadygry1 = AddCommand(Pomoc1, "Zasadygry1", tr("Zasady gry"), Qt::Key_F1);
     AddSeparator(Pomoc1, "N2");
+    //: Opens the About window.
     Oprogramie1 = AddCommand(Pomoc1, "Oprogramie1", tr("O programie..."));
 
     AssignMnemonics(menuBar()->actions());
@@ -432,6 +438,7 @@ void TMainForm::RecordResult()
 // The animals still on the board stay in sight behind the box and after it.
 void TMainForm::ShowGameOver()
 {
+    //: The box at the end of a game: %1 is the points, %2 the level's name.
     const QString text = tr("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
                              .arg(FGame.Score())
                              .arg(ScoreText::LevelName(FGame.LevelName()));
