@@ -255,9 +255,13 @@ void TestLanguage::aThirdLanguageIsChosenAsTheOthersAre()
     QCOMPARE(Chosen(PolishAndEnglish + QStringList{QStringLiteral("de")}), language);
 }
 
+// The languages of translations/CMakeLists.txt, each built in.
 void TestLanguage::speaksPolishAndEachTranslationBuiltIn()
 {
-    QCOMPARE(SpokenLanguages(), PolishAndEnglish);
+    QStringList translations = QStringLiteral(ZEMBLIKI_TRANSLATIONS).split(QLatin1Char(' '));
+    translations.sort();
+    QCOMPARE(SpokenLanguages(), QStringList{QStringLiteral("pl")} + translations);
+    QVERIFY(translations.contains(QStringLiteral("en")));
 }
 
 QTEST_APPLESS_MAIN(TestLanguage)
