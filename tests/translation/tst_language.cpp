@@ -1,10 +1,13 @@
 // Which language the game speaks under each setting of the player's locale,
-// and which languages it has. The same rule run by the real program under
+// which languages it has, and how a translation reaches the application
+// object. The same rule run by the real program under
 // each setting of the environment is in languages.sh; the README and both
 // man pages state every row.
 
 #include "language.h"
+#include "translation.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 class TestLanguage : public QObject
@@ -17,6 +20,7 @@ private slots:
     void aThirdLanguageIsChosenAsTheOthersAre_data();
     void aThirdLanguageIsChosenAsTheOthersAre();
     void speaksPolishAndEachTranslationBuiltIn();
+    void translationReachesTheApplicationObject();
 };
 
 namespace {
@@ -262,6 +266,54 @@ void TestLanguage::speaksPolishAndEachTranslationBuiltIn()
     translations.sort();
     QCOMPARE(SpokenLanguages(), QStringList{QStringLiteral("pl")} + translations);
     QVERIFY(translations.contains(QStringLiteral("en")));
+}
+
+namespace {
+
+// A text of the game's and one of Qt's own, as the application object
+// translates them now.
+QString GameWord()
+{
+    return QCoreApplication::translate("TMainForm", "Gra");
+}
+
+QString QtWord()
+{
+    return QCoreApplication::translate("QWidgetTextControl", "Select All");
+}
+
+} // namespace
+
+// main() makes the translation before the application object; a test may
+// make one while an application object exists. Either way the object gets
+// the game's words and Qt's, and loses them with the translation.
+void TestLanguage::translationReachesTheApplicationObject()
+{
+    int argc = 1;
+    char name[] = "tst_language";
+    char *argv[] = {name, nullptr};
+    {
+        const TTranslation english(EnglishLanguage);
+        const QCoreApplication application(argc, argv);
+        QCOMPARE(GameWord(), QStringLiteral("Game"));
+        QCOMPARE(QtWord(), QStringLiteral("Select All"));
+    }
+    const QCoreApplication application(argc, argv);
+    QCOMPARE(GameWord(), QStringLiteral("Gra"));
+    {
+        const TTranslation polish(PolishLanguage);
+        QCOMPARE(GameWord(), QStringLiteral("Gra"));
+        QCOMPARE(QtWord(), QStringLiteral("Zaznacz wszystko"));
+    }
+    {
+        const TTranslation english(EnglishLanguage);
+        QCOMPARE(GameWord(), QStringLiteral("Game"));
+        QCOMPARE(QtWord(), QStringLiteral("Select All"));
+        QCOMPARE(TTranslation::translate("TMainForm", "Gra"), QStringLiteral("Game"));
+    }
+    QCOMPARE(GameWord(), QStringLiteral("Gra"));
+    QCOMPARE(QtWord(), QStringLiteral("Select All"));
+    QCOMPARE(TTranslation::translate("TMainForm", "Gra"), QStringLiteral("Gra"));
 }
 
 QTEST_APPLESS_MAIN(TestLanguage)
