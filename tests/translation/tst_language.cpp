@@ -27,193 +27,93 @@ namespace {
 
 const QStringList PolishAndEnglish{QStringLiteral("pl"), QStringLiteral("en")};
 
+// A row: the settings as a player writes them, "LANGUAGE=de:fr
+// LANG=pl_PL.UTF-8" (what is not named is not set), and the language they
+// give.
 void AddColumns()
 {
-    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
-    QTest::addColumn<QString>("languages");
-    QTest::addColumn<QString>("all");
-    QTest::addColumn<QString>("messages");
-    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("language");
+}
+
+void Row(const char *settings, const char *language)
+{
+    QTest::newRow(*settings ? settings : "nothing set") << QString::fromUtf8(settings) << QString::fromUtf8(language);
 }
 
 QString Chosen(const QStringList &spoken)
 {
-    QFETCH(QString, languages);
-    QFETCH(QString, all);
-    QFETCH(QString, messages);
-    QFETCH(QString, lang);
-    return LanguageFor({languages, all, messages, lang}, spoken);
+    QFETCH(QString, settings);
+    TLocaleSettings read;
+    for (const QString &setting : settings.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString name = setting.section(QLatin1Char('='), 0, 0);
+        const QString value = setting.section(QLatin1Char('='), 1);
+        QString *variable = name == QLatin1String("LANGUAGE")      ? &read.Language
+                            : name == QLatin1String("LC_ALL")      ? &read.All
+                            : name == QLatin1String("LC_MESSAGES") ? &read.Messages
+                            : name == QLatin1String("LANG")        ? &read.Lang
+                                                                   : nullptr;
+        if (!variable)
+            qFatal("no such setting: %s", qPrintable(name));
+        *variable = value;
+    }
+    return LanguageFor(read, spoken);
 }
 
 } // namespace
 
+// The rows of the README's table and of both man pages.
 void TestLanguage::languageOfTheSettings_data()
 {
     AddColumns();
-    const QString pl = QStringLiteral("pl");
-    const QString en = QStringLiteral("en");
-
     // No language asked for: the game's own.
-    QTest::newRow("nothing set") << ""
-                                 << ""
-                                 << ""
-                                 << "" << pl;
-    QTest::newRow("C") << ""
-                       << ""
-                       << ""
-                       << "C" << pl;
-    QTest::newRow("POSIX") << ""
-                           << ""
-                           << ""
-                           << "POSIX" << pl;
-    QTest::newRow("C.UTF-8") << ""
-                             << ""
-                             << ""
-                             << "C.UTF-8" << pl;
-    QTest::newRow("C.utf8") << ""
-                            << ""
-                            << ""
-                            << "C.utf8" << pl;
+    Row("", "pl");
+    Row("LANG=", "pl");
+    Row("LANG=C", "pl");
+    Row("LANG=POSIX", "pl");
+    Row("LANG=C.UTF-8", "pl");
+    Row("LANG=C.utf8", "pl");
     // The locale's own language.
-    QTest::newRow("pl_PL.UTF-8") << ""
-                                 << ""
-                                 << ""
-                                 << "pl_PL.UTF-8" << pl;
-    QTest::newRow("pl_PL.ISO-8859-2") << ""
-                                      << ""
-                                      << ""
-                                      << "pl_PL.ISO-8859-2" << pl;
-    QTest::newRow("pl_PL") << ""
-                           << ""
-                           << ""
-                           << "pl_PL" << pl;
-    QTest::newRow("pl") << ""
-                        << ""
-                        << ""
-                        << "pl" << pl;
-    QTest::newRow("en_US.UTF-8") << ""
-                                 << ""
-                                 << ""
-                                 << "en_US.UTF-8" << en;
-    QTest::newRow("en_GB.UTF-8") << ""
-                                 << ""
-                                 << ""
-                                 << "en_GB.UTF-8" << en;
-    QTest::newRow("en") << ""
-                        << ""
-                        << ""
-                        << "en" << en;
-    QTest::newRow("a modifier") << ""
-                                << ""
-                                << ""
-                                << "en_US.UTF-8@quot" << en;
-    QTest::newRow("capitals") << ""
-                              << ""
-                              << ""
-                              << "PL_pl" << pl;
-    // A language the game lacks: English, read sooner than Polish.
-    QTest::newRow("de_DE.UTF-8") << ""
-                                 << ""
-                                 << ""
-                                 << "de_DE.UTF-8" << en;
-    QTest::newRow("fr_FR.UTF-8") << ""
-                                 << ""
-                                 << ""
-                                 << "fr_FR.UTF-8" << en;
+    Row("LANG=pl_PL.UTF-8", "pl");
+    Row("LANG=pl_PL.ISO-8859-2", "pl");
+    Row("LANG=pl_PL", "pl");
+    Row("LANG=pl", "pl");
+    Row("LANG=en_US.UTF-8", "en");
+    Row("LANG=en_GB.UTF-8", "en");
+    Row("LANG=en", "en");
+    Row("LANG=en_US.UTF-8@quot", "en");
+    Row("LANG=PL_pl", "pl");
+    // Only languages the game lacks: English, read sooner than Polish.
+    Row("LANG=de_DE.UTF-8", "en");
+    Row("LANG=fr_FR.UTF-8", "en");
     // LC_ALL before LC_MESSAGES before LANG.
-    QTest::newRow("LC_ALL=en, LANG=pl") << ""
-                                        << "en_US.UTF-8"
-                                        << ""
-                                        << "pl_PL.UTF-8" << en;
-    QTest::newRow("LC_MESSAGES=en, LANG=pl") << ""
-                                             << ""
-                                             << "en_US.UTF-8"
-                                             << "pl_PL.UTF-8" << en;
-    QTest::newRow("LC_ALL=pl, LC_MESSAGES=en") << ""
-                                               << "pl_PL.UTF-8"
-                                               << "en_US.UTF-8"
-                                               << "" << pl;
-    QTest::newRow("LC_ALL=C, LANG=en") << ""
-                                       << "C"
-                                       << ""
-                                       << "en_US.UTF-8" << pl;
-    // LANGUAGE first, then the locale's language.
-    QTest::newRow("LANGUAGE=de:en") << "de:en"
-                                    << ""
-                                    << ""
-                                    << "de_DE.UTF-8" << en;
-    QTest::newRow("LANGUAGE=de:pl") << "de:pl"
-                                    << ""
-                                    << ""
-                                    << "de_DE.UTF-8" << pl;
-    QTest::newRow("LANGUAGE=pl, LANG=en") << "pl"
-                                          << ""
-                                          << ""
-                                          << "en_US.UTF-8" << pl;
-    QTest::newRow("LANGUAGE=en, LANG=pl") << "en"
-                                          << ""
-                                          << ""
-                                          << "pl_PL.UTF-8" << en;
-    QTest::newRow("LANGUAGE=en:pl, LANG=pl") << "en:pl"
-                                             << ""
-                                             << ""
-                                             << "pl_PL.UTF-8" << en;
-    QTest::newRow("LANGUAGE=de:fr, LANG=pl") << "de:fr"
-                                             << ""
-                                             << ""
-                                             << "pl_PL.UTF-8" << pl;
-    QTest::newRow("LANGUAGE=de:fr, LANG=en") << "de:fr"
-                                             << ""
-                                             << ""
-                                             << "en_US.UTF-8" << en;
-    QTest::newRow("LANGUAGE=de:fr, LANG=de") << "de:fr"
-                                             << ""
-                                             << ""
-                                             << "de_DE.UTF-8" << en;
-    QTest::newRow("LANGUAGE with regions") << "pt_BR:en_GB"
-                                           << ""
-                                           << ""
-                                           << "pt_BR.UTF-8" << en;
-    QTest::newRow("empty entries are skipped") << "::pl"
-                                               << ""
-                                               << ""
-                                               << "en_US.UTF-8" << pl;
+    Row("LC_ALL=en_US.UTF-8 LANG=pl_PL.UTF-8", "en");
+    Row("LC_MESSAGES=en_US.UTF-8 LANG=pl_PL.UTF-8", "en");
+    Row("LC_ALL=pl_PL.UTF-8 LC_MESSAGES=en_US.UTF-8", "pl");
+    Row("LC_ALL=pl_PL.UTF-8 LANG=en_US.UTF-8", "pl");
+    Row("LC_ALL=C LANG=en_US.UTF-8", "pl");
+    // LANGUAGE first, then the locale's language, then English.
+    Row("LANGUAGE=de:en LANG=de_DE.UTF-8", "en");
+    Row("LANGUAGE=de:pl LANG=de_DE.UTF-8", "pl");
+    Row("LANGUAGE=pl LANG=en_US.UTF-8", "pl");
+    Row("LANGUAGE=en LANG=pl_PL.UTF-8", "en");
+    Row("LANGUAGE=en:pl LANG=pl_PL.UTF-8", "en");
+    Row("LANGUAGE=de:fr LANG=pl_PL.UTF-8", "pl");
+    Row("LANGUAGE=de:fr LANG=en_US.UTF-8", "en");
+    Row("LANGUAGE=de:fr LANG=de_DE.UTF-8", "en");
+    Row("LANGUAGE=pt_BR:en_GB LANG=pt_BR.UTF-8", "en");
+    Row("LANGUAGE=::pl LANG=en_US.UTF-8", "pl");
     // C or POSIX in LANGUAGE: the original, as gettext gives it.
-    QTest::newRow("LANGUAGE=de:C:en") << "de:C:en"
-                                      << ""
-                                      << ""
-                                      << "en_US.UTF-8" << pl;
+    Row("LANGUAGE=de:C:en LANG=en_US.UTF-8", "pl");
     // Under C or POSIX, and with no locale, LANGUAGE is not read.
-    QTest::newRow("LANGUAGE=en, LANG=C") << "en"
-                                         << ""
-                                         << ""
-                                         << "C" << pl;
-    QTest::newRow("LANGUAGE=en, LANG=POSIX") << "en"
-                                             << ""
-                                             << ""
-                                             << "POSIX" << pl;
-    QTest::newRow("LANGUAGE=en, LC_ALL=C, LANG=en") << "en"
-                                                    << "C"
-                                                    << ""
-                                                    << "en_US.UTF-8" << pl;
-    QTest::newRow("LANGUAGE=en alone") << "en"
-                                       << ""
-                                       << ""
-                                       << "" << pl;
+    Row("LANGUAGE=en LANG=C", "pl");
+    Row("LANGUAGE=en LANG=POSIX", "pl");
+    Row("LANGUAGE=en LC_ALL=C LANG=en_US.UTF-8", "pl");
+    Row("LANGUAGE=en", "pl");
     // C.UTF-8 names no language, but is no C locale: LANGUAGE is read.
-    QTest::newRow("LANGUAGE=en, LANG=C.UTF-8") << "en"
-                                               << ""
-                                               << ""
-                                               << "C.UTF-8" << en;
-    QTest::newRow("LANGUAGE=pl, LANG=C.UTF-8") << "pl"
-                                               << ""
-                                               << ""
-                                               << "C.UTF-8" << pl;
-    QTest::newRow("LANGUAGE=de:fr, LANG=C.UTF-8") << "de:fr"
-                                                  << ""
-                                                  << ""
-                                                  << "C.UTF-8" << en;
+    Row("LANGUAGE=en LANG=C.UTF-8", "en");
+    Row("LANGUAGE=pl LANG=C.UTF-8", "pl");
+    Row("LANGUAGE=de:fr LANG=C.UTF-8", "en");
 }
 
 void TestLanguage::languageOfTheSettings()
@@ -226,31 +126,11 @@ void TestLanguage::languageOfTheSettings()
 void TestLanguage::aThirdLanguageIsChosenAsTheOthersAre_data()
 {
     AddColumns();
-    QTest::newRow("LANG=de") << ""
-                             << ""
-                             << ""
-                             << "de_DE.UTF-8"
-                             << "de";
-    QTest::newRow("LANGUAGE=fr:de, LANG=en") << "fr:de"
-                                             << ""
-                                             << ""
-                                             << "en_US.UTF-8"
-                                             << "de";
-    QTest::newRow("LANGUAGE=fr, LANG=de") << "fr"
-                                          << ""
-                                          << ""
-                                          << "de_DE.UTF-8"
-                                          << "de";
-    QTest::newRow("LANG=fr") << ""
-                             << ""
-                             << ""
-                             << "fr_FR.UTF-8"
-                             << "en";
-    QTest::newRow("LANG=C") << "de"
-                            << ""
-                            << ""
-                            << "C"
-                            << "pl";
+    Row("LANG=de_DE.UTF-8", "de");
+    Row("LANGUAGE=fr:de LANG=en_US.UTF-8", "de");
+    Row("LANGUAGE=fr LANG=de_DE.UTF-8", "de");
+    Row("LANG=fr_FR.UTF-8", "en");
+    Row("LANGUAGE=de LANG=C", "pl");
 }
 
 void TestLanguage::aThirdLanguageIsChosenAsTheOthersAre()
