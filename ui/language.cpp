@@ -47,7 +47,7 @@ QString LanguageFor(const TLocaleSettings &settings, const QStringList &spoken)
 
     bool named = false;
     for (const QString &entry : settings.Language.split(QLatin1Char(':'))) {
-        const QString code = LanguageCode(entry);
+        QString code = LanguageCode(entry);
         if (IsOriginal(code))
             return PolishLanguage;
         if (spoken.contains(code))
@@ -55,7 +55,7 @@ QString LanguageFor(const TLocaleSettings &settings, const QStringList &spoken)
         named = named || !code.isEmpty();
     }
 
-    const QString code = LanguageCode(locale);
+    QString code = LanguageCode(locale);
     if (spoken.contains(code))
         return code;
     named = named || (!code.isEmpty() && !IsOriginal(code));

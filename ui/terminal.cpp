@@ -2,10 +2,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 #include <unistd.h>
 
 namespace {
@@ -101,8 +102,9 @@ std::string InCharacterSet(std::string_view utf8, const std::string &characterSe
 {
     if (IsUtf8(characterSet))
         return std::string(utf8);
-    const iconv_t converter = iconv_open((characterSet + "//TRANSLIT").c_str(), Utf8);
-    if (converter == iconv_t(-1))
+    iconv_t converter = iconv_open((characterSet + "//TRANSLIT").c_str(), Utf8);
+    // iconv_open's failure is the address -1.
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
         return std::string(utf8);
 
     const TPlayerLocale transliteration;
