@@ -71,8 +71,10 @@ TPicture Load(const std::string &name, TKeying keying)
 
 } // namespace
 
+//: An error box: a picture built into the program is missing (a broken
+//: build); %1 is its name, such as BACKGROUND.
 TResourceNotFound::TResourceNotFound(const std::string &name)
-    : std::runtime_error(QCoreApplication::translate("Catalogue", "Brak wbudowanego zasobu \"%1\".")
+    : std::runtime_error(QCoreApplication::translate("Catalogue", "Brak wbudowanego zasobu „%1”.")
                              .arg(QString::fromStdString(name))
                              .toStdString())
     , FName(name)

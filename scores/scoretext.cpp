@@ -56,6 +56,8 @@ QString Quoted(const QString &text)
 QString KeptAsideText(const TReadProblem &damage, const QString &aside)
 {
     const QString name = Quoted(QFileInfo(aside).fileName());
+    //: After a save that found the scores file damaged or not a file; %1: the
+    //: new name, in quotation marks, of what was kept beside the new file.
     if (damage.Kind != DiskFile::fkNotAFile)
         return QCoreApplication::translate(
                    "ScoreText", "Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.")
@@ -134,6 +136,8 @@ QString ReadProblemText(const TReadProblem &read)
 
 QStringList ColumnTitles()
 {
+    //: The best scores' column titles: place in the table, points, the player's
+    //: name, when the game ended, the number the game was started with (--seed).
     return {QCoreApplication::translate("ScoreText", "Miejsce"), QCoreApplication::translate("ScoreText", "Punkty"),
             QCoreApplication::translate("ScoreText", "Gracz"), QCoreApplication::translate("ScoreText", "Data"),
             QCoreApplication::translate("ScoreText", "Ziarno")};
@@ -164,8 +168,10 @@ QStringList Cells(int place, const TScore &score)
 
 QString SeedTip(unsigned seed)
 {
+    //: The tooltip of a seed in the best scores; %1: the seed. --seed is the
+    //: option's name and stays as it is.
     return QCoreApplication::translate("ScoreText",
-                                       "Rozegrana z opcją --seed %1: te same zwierzaki w tych samych miejscach")
+                                       "Rozegrana z opcją --seed %1: te same Zembliki w tych samych miejscach")
         .arg(seed);
 }
 
@@ -223,6 +229,8 @@ QString Table(const TScoreTable &table)
 QString Cause(int error)
 {
     switch (error) {
+    //: What went wrong on the disk, as the end of a sentence after a colon: the
+    //: causes a player can meet, in the game's own words.
     case EACCES:
     case EPERM:
         return QCoreApplication::translate("ScoreText", "brak uprawnień");
@@ -253,6 +261,8 @@ QString FailureReason(const TDiskProblem &problem)
     switch (problem.Step) {
     case TDiskProblem::dsNone:
         return {};
+    //: Why a result could not be saved, as the end of a sentence after a colon;
+    //: %1, where there is one: what went wrong on the disk.
     case TDiskProblem::dsLockBusy:
         return QCoreApplication::translate("ScoreText", "plik wyników zajmuje inna uruchomiona kopia gry");
     case TDiskProblem::dsLockLost:
@@ -282,18 +292,23 @@ QString FailureReason(const TDiskProblem &problem)
     case EROFS:
         return Cause(problem.Error);
     case ENOTDIR:
+        //: %1: a file, in quotation marks, standing where a folder should be.
         return QCoreApplication::translate("ScoreText", "%1 jest plikiem, a nie folderem").arg(Quoted(problem.Path));
     case EACCES:
     case EPERM:
+        //: %1: the folder, in quotation marks.
         return QCoreApplication::translate("ScoreText", "brak uprawnień do zapisu w %1").arg(Quoted(problem.Path));
     default:
         break;
     }
+    //: %1: what went wrong; %2: the file or folder, in quotation marks.
     return QCoreApplication::translate("ScoreText", "%1 (%2)").arg(Cause(problem.Error), Quoted(problem.Path));
 }
 
 QString SaveFailure(const TDiskProblem &problem)
 {
+    //: %1: why, as the end of a sentence. The game keeps the result for the
+    //: rest of the run and tries again with the next save and as it closes.
     return QCoreApplication::translate("ScoreText", "Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.")
         .arg(FailureReason(problem));
 }
@@ -303,11 +318,14 @@ QString Problem(const TScoreReport &report)
     QStringList sentences;
     if (report.LastSave.Failed)
         sentences.append(SaveFailure(report.LastSave.Failed));
-    if (!report.LastSave.LockSetAside.isEmpty())
+    if (!report.LastSave.LockSetAside.isEmpty()) {
+        //: %1: the new name, in quotation marks, of what stood where the
+        //: scores file's lock should be.
         sentences.append(
             QCoreApplication::translate(
                 "ScoreText", "W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.")
                 .arg(Quoted(QFileInfo(report.LastSave.LockSetAside).fileName())));
+    }
     if (!report.LastSave.KeptAside.isEmpty())
         sentences.append(KeptAsideText(report.LastSave.Damage, report.LastSave.KeptAside));
     // A save that failed has said why already, where the file could not be
@@ -320,6 +338,8 @@ QString Problem(const TScoreReport &report)
 
 QString LostAtExit(const QString &folder, const TDiskProblem &problem)
 {
+    //: As the game closes, in a window and on the terminal; %1: the folder, in
+    //: quotation marks; %2: why, as the end of a sentence.
     return QCoreApplication::translate(
                "ScoreText",
                "Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem "
@@ -329,12 +349,16 @@ QString LostAtExit(const QString &folder, const TDiskProblem &problem)
 
 QString RecordPlace(int place, TGameLevel level)
 {
+    //: Above the best scores after a game that made its level's ten; %1: the
+    //: place, 1 to 10; %2: the level's name.
     return QCoreApplication::translate("ScoreText", "Twój wynik: %1. miejsce na poziomie %2.")
         .arg(QString::number(place), LevelName(level));
 }
 
 QString TypeYourName()
 {
+    //: Under the place: the player's name stands in the new row, ready to be
+    //: typed over.
     return QCoreApplication::translate("ScoreText", "Wpisz swoje imię i naciśnij Enter.");
 }
 

@@ -38,7 +38,7 @@ void TestCatalogue::unknownNameIsRefusedByName()
             QFAIL("an unknown name was accepted");
         } catch (const Catalogue::TResourceNotFound &error) {
             QCOMPARE(error.Name(), item);
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Brak wbudowanego zasobu \"%1\".").arg(name));
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Brak wbudowanego zasobu „%1”.").arg(name));
         }
     }
 }

@@ -6,8 +6,11 @@
 #include "buttonicons.h"
 #include "catalogue.h"
 #include "commandline.h"
+#include "errorbox.h"
 #include "help.h"
 #include "mainform.h"
+#include "messagebox.h"
+#include "modalhelper.h"
 #include "okdialog.h"
 #include "placement.h"
 #include "scoresbox.h"
@@ -34,6 +37,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(TScoreReport)
 
@@ -153,6 +157,7 @@ private slots:
     void focusAndTabOrder();
 
     void aboutTexts();
+    void copyrightLineIsThePackagersOrTheGamesOwn();
     void aboutLinkOpensAddress();
     void aboutPictureShowsPanelAroundAnimal();
     void scoresBoxShowsEachLevel();
@@ -171,6 +176,7 @@ private slots:
     void clientAreaMakesRoomForTheFrame();
     void clientAreaStandsWhereThePlayerAsked_data();
     void clientAreaStandsWhereThePlayerAsked();
+    void messageBoxesLeaveRoomForTheirTitle();
 };
 
 void TestDialogs::windowFrame_data()
@@ -524,7 +530,8 @@ void TestDialogs::aboutTexts()
 
     QCOMPARE(productName->text(), QStringLiteral("Zembliki"));
     QCOMPARE(version->text(), QStringLiteral("Wersja 1.0.0"));
-    QCOMPARE(copyright->text(), QString::fromUtf8(CopyrightText));
+    QCOMPARE(copyright->text(), TAboutBox::CopyrightLine(QString::fromUtf8(CopyrightText)));
+    QVERIFY(copyright->width() >= copyright->fontMetrics().horizontalAdvance(copyright->text()));
     QCOMPARE(copyright->height(), 13);
     QCOMPARE(comments->text(), QString::fromUtf8(WebAddress));
 
@@ -553,6 +560,14 @@ void TestDialogs::aboutTexts()
     QCOMPARE(comments->height(), comments->heightForWidth(comments->width()));
     QVERIFY(comments->height() < 2 * comments->fontMetrics().lineSpacing());
     QVERIFY(panel->contentsRect().contains(comments->geometry()));
+}
+
+// The game's own copyright line is in the language spoken; a packager's
+// stays as they wrote it.
+void TestDialogs::copyrightLineIsThePackagersOrTheGamesOwn()
+{
+    QCOMPARE(TAboutBox::CopyrightLine(QString()), QStringLiteral("Copyright © 2026 autorzy gry Zembliki"));
+    QCOMPARE(TAboutBox::CopyrightLine(QStringLiteral("© 2027 Jan Kowalski")), QStringLiteral("© 2027 Jan Kowalski"));
 }
 
 void TestDialogs::aboutLinkOpensAddress()
@@ -962,6 +977,24 @@ void TestDialogs::clientAreaStandsWhereThePlayerAsked()
     QFETCH(QRect, placed);
     const TWindowPosition position{offsets.x(), offsets.y(), fromRight, fromBottom};
     QCOMPARE(ClientAreaAt(client, QMargins(1, 24, 1, 1), position, desktop, area), placed);
+}
+
+// However short its text, a message box of the game is as wide as a window
+// manager needs to show its whole title beside its buttons; endboxes.sh
+// looks at the title under real window managers.
+void TestDialogs::messageBoxesLeaveRoomForTheirTitle()
+{
+    int width = 0;
+    OnNextModal([&width](QWidget *modal) {
+        width = modal->width();
+        qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(std::runtime_error("!"));
+    QVERIFY(width >= TMessageBox::TitleBarWidth(QStringLiteral("Zembliki")));
+    // Twice the room QMessageBox leaves beside the title on its own (50
+    // pixels), which openbox's icon and three buttons do not fit.
+    QVERIFY(TMessageBox::TitleBarWidth(QStringLiteral("Zembliki"))
+            > QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Zembliki")) + 100);
 }
 
 QTEST_MAIN(TestDialogs)

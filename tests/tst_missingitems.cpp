@@ -49,7 +49,7 @@ void TestMissingItems::missingPictureIsNamedAndTheGameGoesOn()
 
     TErrorBoxWatch opening;
     TMainForm form;
-    QTRY_COMPARE(opening.text, QStringLiteral("Brak wbudowanego zasobu \"BACKGROUND\"."));
+    QTRY_COMPARE(opening.text, QStringLiteral("Brak wbudowanego zasobu „BACKGROUND”."));
     QCOMPARE(opening.title, QStringLiteral("Zembliki"));
     QVERIFY(opening.critical);
 

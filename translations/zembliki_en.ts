@@ -4,8 +4,9 @@
 <context>
     <name>Catalogue</name>
     <message>
-        <source>Brak wbudowanego zasobu &quot;%1&quot;.</source>
-        <translation>The built-in item &quot;%1&quot; is missing.</translation>
+        <source>Brak wbudowanego zasobu „%1”.</source>
+        <extracomment>An error box: a picture built into the program is missing (a broken build); %1 is its name, such as BACKGROUND.</extracomment>
+        <translation>The built-in item “%1” is missing.</translation>
     </message>
 </context>
 <context>
@@ -17,40 +18,52 @@
     </message>
     <message>
         <source>zembliki: %1. Zobacz: zembliki --help</source>
-        <translation>zembliki: %1. See: zembliki --help</translation>
+        <extracomment>A wrong command line, one line on the terminal: %1 is what is wrong (one of the texts that follow); zembliki --help stays as it is.</extracomment>
+        <translation>zembliki: %1. Try &apos;zembliki --help&apos;.</translation>
     </message>
     <message>
         <source>%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2</source>
+        <extracomment>The value of --seed, which seeds the random numbers, is no whole number in range: %1 is the value, quoted; %2 the largest seed.</extracomment>
         <translation>%1 is not a valid seed: a whole number from 0 to %2 is needed</translation>
     </message>
     <message>
         <source>nieoczekiwany argument %1</source>
+        <extracomment>An argument that is no option (the game takes no file): %1 is the argument, quoted.</extracomment>
         <translation>unexpected argument %1</translation>
     </message>
     <message>
         <source>opcja %1 wymaga liczby</source>
+        <extracomment>--seed came last, without its number: %1 is the option, quoted.</extracomment>
         <translation>option %1 needs a number</translation>
     </message>
     <message>
         <source>opcja %1 wymaga wartości</source>
+        <extracomment>One of Qt&apos;s options (such as -style) came last, without its value: %1 is the option, quoted.</extracomment>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
         <source>nieznana opcja %1</source>
+        <extracomment>%1 is the option, quoted.</extracomment>
         <translation>unknown option %1</translation>
     </message>
     <message>
+        <source>%1 nie jest poprawną geometrią okna, np. +100+50</source>
+        <extracomment>The value of -geometry or -qwindowgeometry, where the window goes, cannot be read: %1 is the value, quoted; +100+50 stays as it is.</extracomment>
+        <translation>%1 is not a valid window geometry, such as +100+50</translation>
+    </message>
+    <message>
         <source>Użycie: zembliki [OPCJA...]
-Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.
+Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie
+30 sekund.
 
 Opcje:
   -h, --help         wypisuje tę pomoc i kończy działanie
   -v, --version      wypisuje wersję programu i kończy działanie
       --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
                      działanie
-      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)
-                     zamiast od zegara: ta sama liczba daje te same
-                     zwierzaki w tych samych miejscach
+      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do %1)
+                     zamiast zegarem: ta sama liczba daje te same Zembliki
+                     w tych samych miejscach
 
 Działają też standardowe opcje Qt, np. -platform, -style, -display.
 
@@ -62,8 +75,8 @@ Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt
 </source>
         <extracomment>--help; the option names and $XDG_DATA_HOME stay as they are.</extracomment>
         <translation>Usage: zembliki [OPTION...]
-Zembliki: catch the animals before they run away. Click them with the mouse
-before the 30 seconds are up.
+An arcade game: catch the Zembliki before they run away. Click them with the
+mouse before the 30 seconds are up.
 
 Options:
   -h, --help         print this help and exit
@@ -71,7 +84,7 @@ Options:
       --scores       print the best scores of every level and exit
       --seed NUMBER  seed the random numbers with NUMBER (0 to %1)
                      instead of the clock: the same number brings the same
-                     animals to the same places
+                     Zembliki to the same places
 
 Qt&apos;s standard options work too, such as -platform, -style and -display.
 
@@ -80,10 +93,6 @@ Keys: F2 new game, F3 pause and resume, F4 best scores, F1 rules.
 The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
 (usually ~/.local/share/zembliki/scores.txt).
 </translation>
-    </message>
-    <message>
-        <source>%1 nie jest poprawną geometrią okna, np. +100+50</source>
-        <translation>%1 is not a valid window geometry, such as +100+50</translation>
     </message>
 </context>
 <context>
@@ -105,6 +114,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>ScoreText</name>
     <message>
         <source>Miejsce</source>
+        <extracomment>The best scores&apos; column titles: place in the table, points, the player&apos;s name, when the game ended, the number the game was started with (--seed).</extracomment>
         <translation>Rank</translation>
     </message>
     <message>
@@ -139,6 +149,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.</source>
+        <extracomment>After a save that found the scores file damaged or not a file; %1: the new name, in quotation marks, of what was kept beside the new file.</extracomment>
         <translation>The scores file was damaged; it was kept as %1, and the scores were saved afresh.</translation>
     </message>
     <message>
@@ -194,11 +205,8 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>The scores file is damaged (two scores have the same number); what could be read is shown.</translation>
     </message>
     <message>
-        <source>Rozegrana z opcją --seed %1: te same zwierzaki w tych samych miejscach</source>
-        <translation>Played with --seed %1: the same animals in the same places</translation>
-    </message>
-    <message>
         <source>brak uprawnień</source>
+        <extracomment>What went wrong on the disk, as the end of a sentence after a colon: the causes a player can meet, in the game&apos;s own words.</extracomment>
         <translation>permission denied</translation>
     </message>
     <message>
@@ -231,6 +239,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>plik wyników zajmuje inna uruchomiona kopia gry</source>
+        <extracomment>Why a result could not be saved, as the end of a sentence after a colon; %1, where there is one: what went wrong on the disk.</extracomment>
         <translation>another running copy of the game is using the scores file</translation>
     </message>
     <message>
@@ -259,49 +268,65 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>%1 jest plikiem, a nie folderem</source>
+        <extracomment>%1: a file, in quotation marks, standing where a folder should be.</extracomment>
         <translation>%1 is a file, not a folder</translation>
     </message>
     <message>
         <source>brak uprawnień do zapisu w %1</source>
+        <extracomment>%1: the folder, in quotation marks.</extracomment>
         <translation>there is no permission to write in %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
+        <extracomment>%1: what went wrong; %2: the file or folder, in quotation marks.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.</source>
+        <extracomment>%1: why, as the end of a sentence. The game keeps the result for the rest of the run and tries again with the next save and as it closes.</extracomment>
         <translation>The score could not be saved: %1. The game keeps it until it is closed.</translation>
     </message>
     <message>
         <source>W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.</source>
+        <extracomment>%1: the new name, in quotation marks, of what stood where the scores file&apos;s lock should be.</extracomment>
         <translation>There was something other than a file where the scores file&apos;s lock should be; it was moved to %1.</translation>
     </message>
     <message>
         <source>Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem gry.</source>
+        <extracomment>As the game closes, in a window and on the terminal; %1: the folder, in quotation marks; %2: why, as the end of a sentence.</extracomment>
         <translation>The scores could not be saved in the folder %1: %2. The scores not saved are lost as the game closes.</translation>
     </message>
     <message>
         <source>Twój wynik: %1. miejsce na poziomie %2.</source>
+        <extracomment>Above the best scores after a game that made its level&apos;s ten; %1: the place, 1 to 10; %2: the level&apos;s name.</extracomment>
         <translation>Your score is number %1 at the %2 level.</translation>
     </message>
     <message>
         <source>Wpisz swoje imię i naciśnij Enter.</source>
+        <extracomment>Under the place: the player&apos;s name stands in the new row, ready to be typed over.</extracomment>
         <translation>Type your name and press Enter.</translation>
+    </message>
+    <message>
+        <source>Rozegrana z opcją --seed %1: te same Zembliki w tych samych miejscach</source>
+        <extracomment>The tooltip of a seed in the best scores; %1: the seed. --seed is the option&apos;s name and stays as it is.</extracomment>
+        <translation>Played with --seed %1: the same Zembliki in the same places</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Zdobyte punkty: %1      Pozostały czas: %2</source>
+        <extracomment>The band at the foot of the board while a game runs: %1 is the points, %2 the whole seconds left. Like the two lines after it, it stays within the band, some 700 pixels.</extracomment>
         <translation>Points scored: %1      Time left: %2</translation>
     </message>
     <message>
         <source>Gra wstrzymana - naciśnij F3 aby wznowić.</source>
-        <translation>Game paused - press F3 to resume.</translation>
+        <extracomment>The band at the foot of the board while the game is paused.</extracomment>
+        <translation>Game paused. Press F3 to resume.</translation>
     </message>
     <message>
         <source>Naciśnij F2, aby rozpocząć nową grę.</source>
+        <extracomment>The band at the foot of the board before the first game and after each one.</extracomment>
         <translation>Press F2 to start a new game.</translation>
     </message>
 </context>
@@ -309,6 +334,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>TAboutBox</name>
     <message>
         <source>O programie</source>
+        <extracomment>The About window&apos;s title.</extracomment>
         <translation>About Zembliki</translation>
     </message>
     <message>
@@ -317,21 +343,30 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Wersja %1</source>
+        <extracomment>%1 is the version number, such as 1.0.0.</extracomment>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 autorzy gry Zembliki</source>
+        <extracomment>The About window&apos;s copyright line: the game&apos;s authors hold it. It stays one line of the window&apos;s panel, some 200 pixels of 11-pixel Arial.</extracomment>
+        <translation>Copyright © 2026 Zembliki developers</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>ZASADY GRY</source>
+        <extracomment>The rules window&apos;s text, a line at a time: its heading.</extracomment>
         <translation>RULES OF THE GAME</translation>
     </message>
     <message>
         <source>Celem gry jest łapanie uciekających Zembliki poprzez klikanie </source>
+        <extracomment>Zembliki are the animals of the game. The sentence runs on into the next line: keep the trailing space, and each line short enough to stay one line of the window.</extracomment>
         <translation>The aim of the game is to catch the runaway Zembliki by </translation>
     </message>
     <message>
         <source>ich myszką. Zembliki pojawiają się losowo w różnych miejscach </source>
+        <extracomment>Runs on from the line before, and on into the next: keep the trailing space.</extracomment>
         <translation>clicking them with the mouse. Zembliki pop up at random </translation>
     </message>
     <message>
@@ -340,6 +375,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Liczba pojawiających się Zembliki i czas po jakim znikają zależą </source>
+        <extracomment>Runs on into the next line: keep the trailing space.</extracomment>
         <translation>How many Zembliki appear and how soon they vanish depend </translation>
     </message>
     <message>
@@ -348,6 +384,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>PUNKTACJA</source>
+        <extracomment>The heading of the scoring, the lines below it.</extracomment>
         <translation>SCORING</translation>
     </message>
     <message>
@@ -364,6 +401,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Zasady gry</source>
+        <extracomment>The rules window&apos;s title.</extracomment>
         <translation>Rules</translation>
     </message>
     <message>
@@ -375,6 +413,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>TMainForm</name>
     <message>
         <source>Gra</source>
+        <extracomment>The Game menu. The menus&apos; underlined letters are chosen from the captions by the game itself: a caption needs no &amp;.</extracomment>
         <translation>Game</translation>
     </message>
     <message>
@@ -383,6 +422,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Wstrzymaj/wznów grę</source>
+        <extracomment>One item, F3, that pauses a running game or resumes a paused one.</extracomment>
         <translation>Pause/resume</translation>
     </message>
     <message>
@@ -391,10 +431,12 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Zakończ</source>
+        <extracomment>Ends the program.</extracomment>
         <translation>Quit</translation>
     </message>
     <message>
         <source>Poziom</source>
+        <extracomment>The menu of the levels of difficulty.</extracomment>
         <translation>Level</translation>
     </message>
     <message>
@@ -407,13 +449,15 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>O programie...</source>
-        <translation>About...</translation>
+        <extracomment>Opens the About window.</extracomment>
+        <translation>About Zembliki</translation>
     </message>
     <message>
         <source>Koniec gry!
 
 Zdobyte punkty: %1
 Poziom: %2</source>
+        <extracomment>The box at the end of a game: %1 is the points, %2 the level&apos;s name.</extracomment>
         <translation>Game over!
 
 Points scored: %1
@@ -435,22 +479,27 @@ Level: %2</translation>
     <name>WindowSystem</name>
     <message>
         <source>zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).</source>
+        <extracomment>The game was started where there is no graphical display; DISPLAY and WAYLAND_DISPLAY are the names of the variables.</extracomment>
         <translation>zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable).</translation>
     </message>
     <message>
         <source>zembliki: nie ma wtyczki platformy Qt %1.</source>
+        <extracomment>The window system&apos;s plugin of Qt asked for (-platform, QT_QPA_PLATFORM) is missing: %1 is its name, quoted.</extracomment>
         <translation>zembliki: there is no Qt platform plugin %1.</translation>
     </message>
     <message>
         <source>zembliki: nie ma wtyczki platformy Qt %1 (dostępne: %2).</source>
+        <extracomment>The same, with %2 the names of the plugins there are.</extracomment>
         <translation>zembliki: there is no Qt platform plugin %1 (available: %2).</translation>
     </message>
     <message>
         <source>zembliki: nie udało się wczytać wtyczki platformy Qt %1: %2</source>
+        <extracomment>The plugin is there but does not load: %1 is its name, quoted; %2 the system&apos;s reason.</extracomment>
         <translation>zembliki: could not load the Qt platform plugin %1: %2</translation>
     </message>
     <message>
         <source>zembliki: nie podano nazwy wtyczki platformy Qt (opcja -platform lub zmienna QT_QPA_PLATFORM).</source>
+        <extracomment>Qt was asked for no plugin by name; -platform and QT_QPA_PLATFORM stay as they are.</extracomment>
         <translation>zembliki: no Qt platform plugin was named (the -platform option or the QT_QPA_PLATFORM variable).</translation>
     </message>
 </context>
@@ -458,7 +507,8 @@ Level: %2</translation>
     <name>main</name>
     <message>
         <source>zembliki: nie udało się wypisać odpowiedzi: %1</source>
-        <translation>zembliki: could not write the answer: %1</translation>
+        <extracomment>--help, --version or --scores could not write its answer (stdout closed or full): %1 is the system&apos;s reason.</extracomment>
+        <translation>zembliki: could not write the output: %1</translation>
     </message>
 </context>
 </TS>

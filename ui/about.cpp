@@ -33,6 +33,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : TOkDialog(ClientWidth, ClientHeight, parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
+    //: The About window's title.
     setWindowTitle(tr("O programie"));
     // The layout was measured for an 11-pixel sans-serif of Arial's width; the
     // desktop's usual DejaVu Sans is too wide for the copyright line to fit the
@@ -67,11 +68,12 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setPixmap(QPixmap::fromImage(Catalogue::LoadTransparentPicture("ANIMAL_1").Image()));
 
     ProductName = NewLabel(QStringLiteral("ProductName"), QStringLiteral("Zembliki"), Panel1, 88, 16);
+    //: %1 is the version number, such as 1.0.0.
     Version =
         NewLabel(QStringLiteral("Version"), tr("Wersja %1").arg(QString::fromUtf8(ProgramVersion)), Panel1, 88, 40);
     // Labels stop at the panel's inner edge rather than cover its bevel.
     const int roomLeft = Panel1->contentsRect().right() + 1 - 8;
-    Copyright = NewLabel(QStringLiteral("Copyright"), QString::fromUtf8(CopyrightText), Panel1, 8, 80);
+    Copyright = NewLabel(QStringLiteral("Copyright"), CopyrightLine(QString::fromUtf8(CopyrightText)), Panel1, 8, 80);
     Copyright->resize(std::min(Copyright->width(), roomLeft), 13);
 
     // The address only looks like a link: it is plain text, and the click is
@@ -97,6 +99,16 @@ TAboutBox::TAboutBox(QWidget *parent)
     Comments->installEventFilter(this);
 
     OKButton->setFocus();
+}
+
+QString TAboutBox::CopyrightLine(const QString &packagersLine)
+{
+    if (!packagersLine.isEmpty())
+        return packagersLine;
+    //: The About window's copyright line: the game's authors hold it. It
+    //: stays one line of the window's panel, some 200 pixels of 11-pixel
+    //: Arial.
+    return tr("Copyright © 2026 autorzy gry Zembliki");
 }
 
 void TAboutBox::OKButtonClick()

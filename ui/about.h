@@ -19,6 +19,11 @@ public:
 
     explicit TAboutBox(QWidget *parent = nullptr);
 
+    // The copyright line: a packager's own (`packagersLine`, the build
+    // setting ZEMBLIKI_COPYRIGHT) as they wrote it, in every language; where
+    // there is none, the game's own, in the language spoken.
+    static QString CopyrightLine(const QString &packagersLine);
+
 public slots:
     void OKButtonClick();
     void CommentsClick();

@@ -111,12 +111,16 @@ TCommandLine WrongCommandLine(const std::string &what)
 {
     TCommandLine result;
     result.Action = TCommandLine::caWrong;
+    //: A wrong command line, one line on the terminal: %1 is what is wrong
+    //: (one of the texts that follow); zembliki --help stays as it is.
     result.Error = Filled(TTranslation::translate("CommandLine", "zembliki: %1. Zobacz: zembliki --help"), {what});
     return result;
 }
 
 TCommandLine WrongSeed(std::string_view text)
 {
+    //: The value of --seed, which seeds the random numbers, is no whole
+    //: number in range: %1 is the value, quoted; %2 the largest seed.
     return WrongCommandLine(Filled(
         TTranslation::translate("CommandLine", "%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2"),
         {Quoted(text), std::to_string(MaxSeed)}));
@@ -124,6 +128,8 @@ TCommandLine WrongSeed(std::string_view text)
 
 TCommandLine WrongGeometry(std::string_view text)
 {
+    //: The value of -geometry or -qwindowgeometry, where the window goes,
+    //: cannot be read: %1 is the value, quoted; +100+50 stays as it is.
     return WrongCommandLine(Filled(
         TTranslation::translate("CommandLine", "%1 nie jest poprawną geometrią okna, np. +100+50"), {Quoted(text)}));
 }
@@ -165,6 +171,8 @@ std::optional<TCommandLine> TakeQtOption(TCommandLine &result, std::string_view 
                                          const char *const *argv, int values)
 {
     if (values > 0 && i + 1 >= argc)
+        //: One of Qt's options (such as -style) came last, without its
+        //: value: %1 is the option, quoted.
         return WrongCommandLine(
             Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga wartości"), {Quoted(argument)}));
     if (IsOneOf(OptionName(argument), GeometryOptions)) {
@@ -195,6 +203,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         const bool hasNext = i + 1 < argc;
 
         if (optionsEnded || argument.size() < 2 || argument[0] != '-')
+            //: An argument that is no option (the game takes no file):
+            //: %1 is the argument, quoted.
             return WrongCommandLine(
                 Filled(TTranslation::translate("CommandLine", "nieoczekiwany argument %1"), {Quoted(argument)}));
 
@@ -206,6 +216,8 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         } else if (argument == "--seed" || argument.substr(0, 7) == "--seed=") {
             const bool attached = argument != "--seed";
             if (!attached && !hasNext)
+                //: --seed came last, without its number: %1 is the option,
+                //: quoted.
                 return WrongCommandLine(
                     Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga liczby"), {Quoted(argument)}));
             const std::string_view seed = attached ? argument.substr(7) : std::string_view(argv[++i]);
@@ -216,6 +228,7 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
             if (std::optional<TCommandLine> wrong = TakeQtOption(result, argument, i, argc, argv, *values))
                 return *wrong;
         } else {
+            //: %1 is the option, quoted.
             return WrongCommandLine(
                 Filled(TTranslation::translate("CommandLine", "nieznana opcja %1"), {Quoted(argument)}));
         }
@@ -228,16 +241,17 @@ std::string HelpText()
     //: --help; the option names and $XDG_DATA_HOME stay as they are.
     return Filled(TTranslation::translate(
                       "CommandLine", "Użycie: zembliki [OPCJA...]\n"
-                                     "Zembliki: łap zwierzaki, zanim uciekną. Klikaj je myszą, zanim minie 30 sekund.\n"
+                                     "Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie\n"
+                                     "30 sekund.\n"
                                      "\n"
                                      "Opcje:\n"
                                      "  -h, --help         wypisuje tę pomoc i kończy działanie\n"
                                      "  -v, --version      wypisuje wersję programu i kończy działanie\n"
                                      "      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy\n"
                                      "                     działanie\n"
-                                     "      --seed LICZBA  losuje zwierzaki od podanej liczby (od 0 do %1)\n"
-                                     "                     zamiast od zegara: ta sama liczba daje te same\n"
-                                     "                     zwierzaki w tych samych miejscach\n"
+                                     "      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do %1)\n"
+                                     "                     zamiast zegarem: ta sama liczba daje te same Zembliki\n"
+                                     "                     w tych samych miejscach\n"
                                      "\n"
                                      "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"
                                      "\n"

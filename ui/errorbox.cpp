@@ -1,7 +1,8 @@
 #include "errorbox.h"
 
+#include "messagebox.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 void ShowErrorBox(const std::exception &error)
 {
@@ -11,7 +12,7 @@ void ShowErrorBox(const std::exception &error)
     if (showing)
         return;
     showing = true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zembliki"), QString::fromUtf8(error.what()), QMessageBox::Ok,
+    TMessageBox box(QMessageBox::Critical, QStringLiteral("Zembliki"), QString::fromUtf8(error.what()),
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();

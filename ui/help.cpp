@@ -13,15 +13,23 @@ namespace {
 // line keeps its trailing space. A translation keeps the lines, each short
 // enough to stay one line in the window.
 constexpr const char *RulesText[] = {
+    //: The rules window's text, a line at a time: its heading.
     QT_TRANSLATE_NOOP("THelpForm", "ZASADY GRY"),
     "",
+    //: Zembliki are the animals of the game. The sentence runs on into the
+    //: next line: keep the trailing space, and each line short enough to
+    //: stay one line of the window.
     QT_TRANSLATE_NOOP("THelpForm", "Celem gry jest łapanie uciekających Zembliki poprzez klikanie "),
+    //: Runs on from the line before, and on into the next: keep the trailing
+    //: space.
     QT_TRANSLATE_NOOP("THelpForm", "ich myszką. Zembliki pojawiają się losowo w różnych miejscach "),
     QT_TRANSLATE_NOOP("THelpForm", "planszy i znikają po kilku sekundach."),
     "",
+    //: Runs on into the next line: keep the trailing space.
     QT_TRANSLATE_NOOP("THelpForm", "Liczba pojawiających się Zembliki i czas po jakim znikają zależą "),
     QT_TRANSLATE_NOOP("THelpForm", "od wybranego poziomu trudności."),
     "",
+    //: The heading of the scoring, the lines below it.
     QT_TRANSLATE_NOOP("THelpForm", "PUNKTACJA"),
     "",
     QT_TRANSLATE_NOOP("THelpForm", "+20 punktów za każdą złapaną Zembliki"),
@@ -43,6 +51,7 @@ THelpForm::THelpForm(QWidget *parent)
     : TOkDialog(ClientWidth, ClientHeight, parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
+    //: The rules window's title.
     setWindowTitle(tr("Zasady gry"));
 
     // The button panel first, for OK's sake (TOkDialog).

@@ -1,22 +1,53 @@
 #pragma once
 
+#include <QLatin1String>
+#include <QString>
 #include <QStringList>
 
-// The languages the game speaks: Polish, the one it was written in, whose
-// texts are the sources of every translation; and English, for every player
-// who reads no Polish.
-enum TLanguage { lnPolish, lnEnglish };
-
-// The first language of `uiLanguages` that the game speaks, the list as
-// QLocale::uiLanguages() gives it ("de-DE", "en-US", "pl", "C", ...).
+// A language by its ISO 639 code, as locales name it: "pl", "en".
 //
-// C and POSIX at the head of the list ask for no language at all: the game's
-// own Polish. A list that names languages, none of which the game speaks,
-// gets English, which such a player reads sooner than Polish; Qt's own "C"
-// behind a language it does not know is no choice of the player's. An empty
-// list is Polish.
-TLanguage LanguageFor(const QStringList &uiLanguages);
+// Polish is the game's own: every text is written in it and translated from
+// it. English is for every player whose languages the game lacks.
+inline constexpr QLatin1String PolishLanguage("pl");
+inline constexpr QLatin1String EnglishLanguage("en");
 
-// The player's language, read as Qt reads it on Linux: LANGUAGE first, then
-// LC_ALL, LC_MESSAGES and LANG. Needs no application object.
-TLanguage PlayerLanguage();
+// The settings of the environment that name the player's languages.
+struct TLocaleSettings
+{
+    // LANGUAGE: languages in the order the player prefers them, such as
+    // "de:en".
+    QString Language;
+    // LC_ALL, LC_MESSAGES and LANG: the locale; the first one set counts.
+    QString All;
+    QString Messages;
+    QString Lang;
+
+    static TLocaleSettings FromEnvironment();
+};
+
+// The language the game speaks under `settings`, one of `spoken`, as gettext
+// programs choose theirs (whether the locale is installed or not):
+//
+// 1. A locale that is unset, C or POSIX asks for no language: the game's own
+//    Polish. LANGUAGE is not read then, as gettext does not read it, so that
+//    `LC_ALL=C zembliki` gives the original texts in any session.
+// 2. Otherwise the first language of LANGUAGE that the game speaks; C or
+//    POSIX in that list stands for the original, Polish.
+// 3. Otherwise the locale's own language, if the game speaks it.
+// 4. Otherwise English, which a player who named languages the game lacks
+//    reads sooner than Polish; Polish where no language was named at all,
+//    as under C.UTF-8 (the locale of containers and minimal installs, which
+//    names a character set and no language).
+QString LanguageFor(const TLocaleSettings &settings, const QStringList &spoken);
+
+// The languages the game speaks: Polish, then the language of each
+// translation built into the program (translations/).
+QStringList SpokenLanguages();
+
+// The translation of the game's texts into `language`, among the program's
+// resources.
+QString TranslationResource(const QString &language);
+
+// The player's language: LanguageFor the environment and SpokenLanguages.
+// Needs no application object.
+QString PlayerLanguage();

@@ -2,10 +2,12 @@
 
 #include "commandline.h"
 #include "errorbox.h"
+#include "language.h"
 #include "mainform.h"
 #include "placement.h"
 #include "quoting.h"
 #include "scorescommand.h"
+#include "terminal.h"
 #include "termination.h"
 #include "translation.h"
 #include "windowsystem.h"
@@ -14,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,17 @@ namespace {
 // written.
 int Answer(const std::string &text)
 {
-    std::cout << text << std::flush;
-    if (std::cout)
+    if (Print(stdout, text))
         return 0;
     // Where stdout is closed or full, the player learns why nothing came,
     // if stderr can still tell them.
     const int error = errno;
-    std::cerr << Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
-                        {std::strerror(error)})
-              << '\n'
-              << std::flush;
+    //: --help, --version or --scores could not write its answer (stdout
+    //: closed or full): %1 is the system's reason.
+    static_cast<void>(
+        Print(stderr, Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
+                             {std::strerror(error)})
+                          + '\n'));
     return 1;
 }
 
@@ -45,13 +47,13 @@ int AnswerBestScores()
     const TBestScoresAnswer answer = BestScoresAnswer();
     const int exitCode = Answer(answer.Text);
     if (!answer.Problem.empty())
-        std::cerr << answer.Problem << '\n' << std::flush;
+        static_cast<void>(Print(stderr, answer.Problem + '\n'));
     return exitCode;
 }
 
 int Wrong(const std::string &line)
 {
-    std::cerr << line << '\n' << std::flush;
+    static_cast<void>(Print(stderr, line + '\n'));
     return 2;
 }
 
@@ -100,7 +102,7 @@ int main(int argc, char *argv[])
         // Ended by a signal, the program tells only the terminal.
         const QString lost = form.SaveBeforeExit(!TerminationRequested());
         if (!lost.isEmpty())
-            std::cerr << "zembliki: " << lost.toStdString() << '\n' << std::flush;
+            static_cast<void>(Print(stderr, "zembliki: " + lost.toStdString() + '\n'));
     } catch (const std::exception &error) {
         ShowErrorBox(error);
     }

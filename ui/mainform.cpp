@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "errorbox.h"
 #include "help.h"
+#include "messagebox.h"
 #include "mnemonics.h"
 #include "placement.h"
 #include "player.h"
@@ -21,7 +22,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -73,18 +73,18 @@ QCursor CursorOrArrow(const char *name)
     }
 }
 
-// The end-of-game box sizes itself to its text only as it is shown; there,
-// before it appears, it is centred on the screen as the rules and About
-// windows are, wherever the main window stands.
-class TGameOverBox : public QMessageBox
+// A message box sizes itself to its text only as it is shown; there, before
+// it appears, it is centred on the screen as the rules and About windows are,
+// wherever the main window stands.
+class TCentredBox : public TMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    using TMessageBox::TMessageBox;
 
 protected:
     void showEvent(QShowEvent *event) override
     {
-        QMessageBox::showEvent(event);
+        TMessageBox::showEvent(event);
         if (!event->spontaneous())
             CentreOnScreen(this);
     }
@@ -156,13 +156,18 @@ TMainForm::~TMainForm()
 // items are the rules' level table, named as the rules name the levels.
 void TMainForm::CreateMenu()
 {
+    //: The Game menu. The menus' underlined letters are chosen from the
+    //: captions by the game itself: a caption needs no &.
     Gra1 = AddMenu(menuBar(), "Gra1", tr("Gra"));
     Nowa1 = AddCommand(Gra1, "Nowa1", tr("Nowa gra"), Qt::Key_F2);
+    //: One item, F3, that pauses a running game or resumes a paused one.
     Pauza1 = AddCommand(Gra1, "Pauza1", tr("Wstrzymaj/wznów grę"), Qt::Key_F3);
     Najlepsze1 = AddCommand(Gra1, "Najlepsze1", tr("Najlepsze wyniki"), Qt::Key_F4);
     AddSeparator(Gra1, "N1");
+    //: Ends the program.
     Zakocz1 = AddCommand(Gra1, "Zakocz1", tr("Zakończ"));
 
+    //: The menu of the levels of difficulty.
     QMenu *Poziom1 = AddMenu(menuBar(), "Poziom1", tr("Poziom"));
     FLevelItems = new QActionGroup(this);
     FLevelItems->setExclusive(true);
@@ -180,6 +185,7 @@ void TMainForm::CreateMenu()
     QMenu *Pomoc1 = AddMenu(menuBar(), "Pomoc1", tr("Pomoc"));
     Zasadygry1 = AddCommand(Pomoc1, "Zasadygry1", tr("Zasady gry"), Qt::Key_F1);
     AddSeparator(Pomoc1, "N2");
+    //: Opens the About window.
     Oprogramie1 = AddCommand(Pomoc1, "Oprogramie1", tr("O programie..."));
 
     AssignMnemonics(menuBar()->actions());
@@ -504,6 +510,7 @@ QString TMainForm::SaveBeforeExit(bool inAWindow)
 // The animals still on the board stay in sight behind the box and after it.
 void TMainForm::ShowGameOver()
 {
+    //: The box at the end of a game: %1 is the points, %2 the level's name.
     const QString text = tr("Koniec gry!\n\nZdobyte punkty: %1\nPoziom: %2")
                              .arg(QString::number(FGame.Score()), ScoreText::LevelName(FGame.Level()));
     FGameOverOpen = true;
@@ -514,10 +521,8 @@ void TMainForm::ShowGameOver()
 void TMainForm::ShowMessage(const QString &text, const char *name)
 {
     SetPaused(true);
-    TGameOverBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, QMessageBox::Ok, this);
+    TCentredBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, this);
     box.setObjectName(QLatin1String(name));
-    // A plain box: some styles give a standard button a picture of its own.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

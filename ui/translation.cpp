@@ -1,31 +1,47 @@
 #include "translation.h"
 
+#include "language.h"
+
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
 
-// Built by lrelease from translations/zembliki_en.ts into the resources.
-constexpr char EnglishTranslation[] = ":/i18n/zembliki_en.qm";
+// Qt's translations of its own words, by the part of Qt they belong to: the
+// widgets' words are Qt Base's.
+constexpr char QtTranslationName[] = "qtbase_";
 
-// The translator of the translation that lives now; none for Polish.
-QTranslator *SpokenTranslator = nullptr;
+// The translators of the translation that lives now; none for Polish
+// texts, none for Qt's English.
+QTranslator *GameTranslator = nullptr;
+QTranslator *QtTranslator = nullptr;
+
+// A translator of `file` in `folder`, or nothing where it cannot be loaded.
+std::unique_ptr<QTranslator> Loaded(const QString &file, const QString &folder = {})
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder))
+        return nullptr;
+    return translator;
+}
 
 } // namespace
 
-TTranslation::TTranslation(TLanguage language)
-    : FLanguage(language)
+TTranslation::TTranslation(const QString &language)
 {
-    if (language == lnEnglish) {
-        FTranslator = std::make_unique<QTranslator>();
-        // Only a broken build lacks it; the game then speaks Polish.
-        if (!FTranslator->load(QString::fromLatin1(EnglishTranslation)))
-            FTranslator.reset();
-    }
-    SpokenTranslator = FTranslator.get();
+    // Only a broken build lacks the game's own; the game then speaks Polish.
+    if (language != PolishLanguage)
+        FGameTranslator = Loaded(TranslationResource(language));
+    if (language != EnglishLanguage)
+        FQtTranslator =
+            Loaded(QLatin1String(QtTranslationName) + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    GameTranslator = FGameTranslator.get();
+    QtTranslator = FQtTranslator.get();
 
-    // Each application object made from now on runs the routine as it is
-    // made; one that exists already is given the translation at once.
+    // The routine runs at once for an application object that exists, and
+    // for each one made from then on as it is made; a translation that comes
+    // later gives itself to the one that exists.
     static bool routineAdded = false;
     if (!routineAdded) {
         routineAdded = true;
@@ -37,14 +53,15 @@ TTranslation::TTranslation(TLanguage language)
 
 TTranslation::~TTranslation()
 {
-    // The translator itself leaves the application object as it goes.
-    SpokenTranslator = nullptr;
+    // The translators themselves leave the application object as they go.
+    GameTranslator = nullptr;
+    QtTranslator = nullptr;
 }
 
 QString TTranslation::translate(const char *context, const char *sourceText)
 {
-    if (SpokenTranslator) {
-        QString text = SpokenTranslator->translate(context, sourceText);
+    if (GameTranslator) {
+        QString text = GameTranslator->translate(context, sourceText);
         if (!text.isNull())
             return text;
     }
@@ -53,6 +70,7 @@ QString TTranslation::translate(const char *context, const char *sourceText)
 
 void TTranslation::GiveToApplication()
 {
-    if (SpokenTranslator)
-        QCoreApplication::installTranslator(SpokenTranslator);
+    for (QTranslator *translator : {QtTranslator, GameTranslator})
+        if (translator)
+            QCoreApplication::installTranslator(translator);
 }

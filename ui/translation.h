@@ -1,32 +1,36 @@
 #pragma once
 
-#include "language.h"
-
 #include <QString>
 
 #include <memory>
 
 class QTranslator;
 
-// The game's words in the language it speaks. main() makes one, before it
-// prints anything, for the player's language, and it lives as long as the
-// program. Polish, the language the texts are written in, needs nothing;
-// English loads the one translation built into the program's resources
-// (translations/), so that nothing is looked up on disk.
+// The game's words in the language it speaks, and Qt's own words with them
+// (the text boxes' context menus, the standard buttons), so that nothing in
+// a window is in another language. main() makes one, before it prints
+// anything, for the player's language, and it lives as long as the program.
 //
-// Every application object made while it lives gets the translation as it is
-// made, so that tr() and QCoreApplication::translate() find it. The texts
-// printed before there is one (--help, the command line's errors, the
-// no-display line) ask translate() below. One lives at a time.
+// Polish, the language the game's texts are written in, needs no translation
+// of them; any other language loads the one built into the program's
+// resources (translations/), so that nothing of the game's is looked up on
+// disk. Qt's words are English: every other language loads Qt's translation
+// from Qt's folder of translations (Debian's qt6-translations-l10n). Where
+// that is missing, Qt's words stay English and the game goes on.
+//
+// Every application object that exists or is made while it lives gets the
+// translations, so that tr() and QCoreApplication::translate() find them.
+// The texts printed before there is one (--help, the command line's errors,
+// the no-display line) ask translate() below. One lives at a time.
 class TTranslation
 {
 public:
-    explicit TTranslation(TLanguage language);
+    // `language` is an ISO 639 code of a language the game speaks
+    // (language.h).
+    explicit TTranslation(const QString &language);
     ~TTranslation();
     TTranslation(const TTranslation &) = delete;
     TTranslation &operator=(const TTranslation &) = delete;
-
-    TLanguage Language() const { return FLanguage; }
 
     // `sourceText` in the language spoken, whether or not an application
     // object exists yet; the Polish source where nothing translates it.
@@ -37,6 +41,6 @@ public:
 private:
     static void GiveToApplication();
 
-    const TLanguage FLanguage;
-    std::unique_ptr<QTranslator> FTranslator;
+    std::unique_ptr<QTranslator> FGameTranslator;
+    std::unique_ptr<QTranslator> FQtTranslator;
 };

@@ -1,6 +1,7 @@
 #include "windowsystem.h"
 
 #include "quoting.h"
+#include "terminal.h"
 #include "translation.h"
 
 #include <QDir>
@@ -12,13 +13,11 @@
 #include <QScreen>
 #include <QString>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -51,6 +50,8 @@ std::vector<THeldMessage> &HeldMessages()
 // made, so they ask the translation itself.
 std::string NoDisplayLine()
 {
+    //: The game was started where there is no graphical display; DISPLAY
+    //: and WAYLAND_DISPLAY are the names of the variables.
     return TTranslation::translate("WindowSystem", "zembliki: gra potrzebuje ekranu graficznego, a nie udało się "
                                                    "połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).")
         .toStdString();
@@ -61,16 +62,7 @@ std::string NoDisplayLine()
 // authorisation, say). Nothing more can be done if stderr is gone as well.
 void SayInOneLine(const std::string &line)
 {
-    const std::string text = line + '\n';
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t now = ::write(STDERR_FILENO, text.data() + written, text.size() - written);
-        if (now < 0 && errno == EINTR)
-            continue;
-        if (now <= 0)
-            return;
-        written += std::size_t(now);
-    }
+    static_cast<void>(Print(stderr, line + '\n'));
 }
 
 constexpr char PlatformPluginInterface[] = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
@@ -132,9 +124,12 @@ std::string WhyNoPlatform(const QString &fatalText)
         if (const QRegularExpressionMatch match = notFound.match(message.Text); match.hasMatch()) {
             const QRegularExpressionMatch list = available.match(fatalText);
             const std::string plugin = Quoted(match.captured(1).toStdString());
+            //: The window system's plugin of Qt asked for (-platform,
+            //: QT_QPA_PLATFORM) is missing: %1 is its name, quoted.
             if (!list.hasMatch())
                 return Filled(TTranslation::translate("WindowSystem", "zembliki: nie ma wtyczki platformy Qt %1."),
                               {plugin});
+            //: The same, with %2 the names of the plugins there are.
             return Filled(
                 TTranslation::translate("WindowSystem", "zembliki: nie ma wtyczki platformy Qt %1 (dostępne: %2)."),
                 {plugin, Escaped(list.captured(1).toStdString(), 200)});
@@ -142,12 +137,16 @@ std::string WhyNoPlatform(const QString &fatalText)
         if (const QRegularExpressionMatch match = notLoaded.match(message.Text); match.hasMatch()) {
             anyNamed = true;
             const QString error = PluginLoadError(match.captured(1), match.captured(2));
+            //: The plugin is there but does not load: %1 is its name,
+            //: quoted; %2 the system's reason.
             if (!error.isEmpty())
                 return Filled(TTranslation::translate("WindowSystem",
                                                       "zembliki: nie udało się wczytać wtyczki platformy Qt %1: %2"),
                               {Quoted(match.captured(1).toStdString()), Escaped(error.toStdString(), 200)});
         }
     }
+    //: Qt was asked for no plugin by name; -platform and QT_QPA_PLATFORM
+    //: stay as they are.
     if (!anyNamed)
         return TTranslation::translate("WindowSystem", "zembliki: nie podano nazwy wtyczki platformy Qt (opcja "
                                                        "-platform lub zmienna QT_QPA_PLATFORM).")

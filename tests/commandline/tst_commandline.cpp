@@ -73,6 +73,16 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::newRow("word") << QStringList{"--seed", "abc"} << wrong << NoSeed << "„abc” nie jest";
     QTest::newRow("spaces") << QStringList{"--seed", " 12"} << wrong << NoSeed << "„ 12” nie jest";
     QTest::newRow("empty seed") << QStringList{"--seed="} << wrong << NoSeed << "„” nie jest";
+    // The player's value stays as typed: no placeholder of the message's
+    // inside it is filled.
+    QTest::newRow("a placeholder as the seed")
+        << QStringList{"--seed", "%1"} << wrong << NoSeed
+        << "„%1” nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do 4294967295. Zobacz";
+    QTest::newRow("the next placeholder as the seed")
+        << QStringList{"--seed=%2"} << wrong << NoSeed
+        << "„%2” nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do 4294967295. Zobacz";
+    QTest::newRow("a placeholder in an option")
+        << QStringList{"--%1"} << wrong << NoSeed << "zembliki: nieznana opcja „--%1”. Zobacz";
     QTest::newRow("seed missing") << QStringList{"--seed"} << wrong << NoSeed << "opcja „--seed” wymaga liczby";
 
     // Qt's own options are the application object's to take.
@@ -199,6 +209,26 @@ void TestCommandLine::quotesWhatItEchoes_data()
     QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xae"
                                                           "abc")
                                             << "„\\u202Eabc”";
+    // Every other mark, embedding, override and isolate of direction, and
+    // the line and paragraph separators.
+    QTest::newRow("Arabic letter mark") << QByteArray("\xd8\x9c") << "„\\u061C”";
+    QTest::newRow("left-to-right mark") << QByteArray("\xe2\x80\x8e") << "„\\u200E”";
+    QTest::newRow("right-to-left mark") << QByteArray("\xe2\x80\x8f") << "„\\u200F”";
+    QTest::newRow("line separator") << QByteArray("\xe2\x80\xa8") << "„\\u2028”";
+    QTest::newRow("paragraph separator") << QByteArray("\xe2\x80\xa9") << "„\\u2029”";
+    QTest::newRow("left-to-right embedding") << QByteArray("\xe2\x80\xaa") << "„\\u202A”";
+    QTest::newRow("right-to-left embedding") << QByteArray("\xe2\x80\xab") << "„\\u202B”";
+    QTest::newRow("pop directional formatting") << QByteArray("\xe2\x80\xac") << "„\\u202C”";
+    QTest::newRow("left-to-right override") << QByteArray("\xe2\x80\xad") << "„\\u202D”";
+    QTest::newRow("left-to-right isolate") << QByteArray("\xe2\x81\xa6") << "„\\u2066”";
+    QTest::newRow("right-to-left isolate") << QByteArray("\xe2\x81\xa7") << "„\\u2067”";
+    QTest::newRow("first strong isolate") << QByteArray("\xe2\x81\xa8") << "„\\u2068”";
+    QTest::newRow("pop directional isolate") << QByteArray("\xe2\x81\xa9") << "„\\u2069”";
+    // Their neighbours are plain characters.
+    QTest::newRow("zero width joiner") << QByteArray("a\xe2\x80\x8d"
+                                                     "b")
+                                       << "„a\u200Db”";
+    QTest::newRow("word joiner") << QByteArray("\xe2\x81\xa0") << "„\u2060”";
     QTest::newRow("backslash") << QByteArray("a\\x1B") << "„a\\\\x1B”";
     QTest::newRow("stray byte") << QByteArray("a\xff"
                                               "b")

@@ -53,8 +53,8 @@ key() {
 # A game with a window of its own, started without a terminal.
 [ "$(key Terminal)" = false ] || fail "Terminal is '$(key Terminal)'"
 [ -n "$(key 'Comment\[pl\]')" ] || fail "no Polish comment"
-[ "$(key Comment)" = "Catch the animals before they run away" ] || fail "the comment is not English: '$(key Comment)'"
-[ "$(key 'Comment\[pl\]')" = "Łap zwierzaki, zanim uciekną" ] || fail "Polish comment: '$(key 'Comment\[pl\]')'"
+[ "$(key Comment)" = "Catch the Zembliki before they run away" ] || fail "the comment is not English: '$(key Comment)'"
+[ "$(key 'Comment\[pl\]')" = "Łap Zembliki, zanim uciekną" ] || fail "Polish comment: '$(key 'Comment\[pl\]')'"
 # The entry starts the installed program by its path, whatever PATH holds.
 [ "$(key Exec)" = "$program" ] || fail "Exec is '$(key Exec)', not $program"
 [ "$("$(key Exec)" --version)" = "zembliki $version" ] || fail "the entry's program does not answer --version"
@@ -68,8 +68,8 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' 
 grep -q '<lang>pl</lang>' "$metainfo" || fail "the AppStream file does not say the game speaks Polish"
 grep -q '<lang>en</lang>' "$metainfo" || fail "the AppStream file does not say the game speaks English"
 # English summary and description, each with its Polish translation.
-grep -qx '  <summary>Catch the animals before they run away</summary>' "$metainfo" || fail "no English summary"
-grep -qx '  <summary xml:lang="pl">Łap zwierzaki, zanim uciekną</summary>' "$metainfo" || fail "no Polish summary"
+grep -qx '  <summary>Catch the Zembliki before they run away</summary>' "$metainfo" || fail "no English summary"
+grep -qx '  <summary xml:lang="pl">Łap Zembliki, zanim uciekną</summary>' "$metainfo" || fail "no Polish summary"
 english=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | grep -c '^    <p>$' || true)
 polish=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | grep -c '^    <p xml:lang="pl">$' || true)
 [ "$english" -ge 3 ] && [ "$english" = "$polish" ] ||

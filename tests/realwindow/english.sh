@@ -2,9 +2,9 @@
 # The real program in English, in a real X server under openbox, as a player
 # whose language is English meets it: the main window with its Game menu
 # open, the rules window titled Rules, the About and best scores windows,
-# and, once a game has run out of time, the box that ends it. Each window is
-# found by its English title, and its picture is left in the output folder
-# (english-openbox-*.png).
+# and, once a game has run out of time, the box that ends it, its title
+# whole. Each window is found by its English title, and its picture is left
+# in the output folder (english-openbox-*.png).
 #
 #   english.sh GAME OUTPUT_FOLDER
 set -euo pipefail
@@ -23,6 +23,8 @@ fail() {
 source "$(dirname "$0")/windows.sh"
 source "$(dirname "$0")/../xsession.sh"
 xsession_start openbox || fail "the X session did not start"
+# The title as openbox draws it whole, to look for in the end box's title bar.
+title_template Zembliki "$out/english-openbox-title.png" || fail "no picture of the title could be made"
 
 shot() {
     import -window root "png:$out/english-openbox-$1.png"
@@ -88,6 +90,7 @@ for _ in $(seq 400); do
 done
 [ -n "$box" ] || fail "no box opened at the end of the game"
 sleep 0.5
+title_whole "$box" "$out/english-openbox-title.png" || fail "the end box's title is cut short"
 shot end-box
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 sleep 0.3

@@ -37,3 +37,94 @@ window_frame() {
 work_area() {
     xprop -root _NET_WORKAREA | sed 's/.*= //' | awk -F', ' '{ print $3, $4 }'
 }
+
+# title_bar WINDOW FILE: the window's title bar as the screen shows it, the
+# frame's whole width, into the picture FILE.
+title_bar() {
+    local x y w h left right top bottom
+    read -r x y w h left right top bottom < <(window_frame "$1")
+    [ -n "$bottom" ] || return 1
+    import -window root -crop "$((left + w + right))x$top+$((x - left))+$((y - top))" +repage "png:$2"
+}
+
+# settled_title_bar WINDOW FILE: the title bar, as title_bar, once the
+# window manager has framed the window and drawn it: two looks a moment
+# apart agree. Up to five seconds.
+settled_title_bar() {
+    local previous status=1
+    previous=$(mktemp --suffix=.png)
+    rm -f "$previous"
+    for _ in $(seq 25); do
+        if title_bar "$1" "$2"; then
+            if [ -s "$previous" ] && compare -metric AE "$2" "$previous" null: >/dev/null 2>&1; then
+                status=0
+                break
+            fi
+            cp "$2" "$previous"
+        fi
+        sleep 0.2
+    done
+    rm -f "$previous"
+    return "$status"
+}
+
+# title_template TITLE FILE: the title TITLE as the window manager draws it
+# on an active window wide enough for any title (xmessage's), cut to its ink,
+# into the picture FILE: the title bar with and without the title differ
+# exactly there. Says on stderr what went wrong, if anything did.
+title_template() {
+    local title=$1 file=$2 reference problem=""
+    xmessage -title "$title" -geometry 600x80+20+20 "$title" 2>/dev/null &
+    local xmessage_pid=$!
+    reference=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    if [ -z "$reference" ]; then
+        problem="no window titled $title to take it from"
+    else
+        xdotool windowactivate --sync "$reference" 2>/dev/null || true
+        if ! settled_title_bar "$reference" "$file.with.png"; then
+            problem="the reference window's title bar did not settle"
+        else
+            xdotool set_window --name " " "$reference"
+            problem="the title bar did not change when its title went"
+            for _ in $(seq 25); do
+                if settled_title_bar "$reference" "$file.without.png" &&
+                    ! compare -metric AE "$file.with.png" "$file.without.png" null: >/dev/null 2>&1; then
+                    problem=""
+                    break
+                fi
+                sleep 0.2
+            done
+        fi
+    fi
+    kill "$xmessage_pid" 2>/dev/null || true
+    wait "$xmessage_pid" 2>/dev/null || true
+    local ink=""
+    if [ -z "$problem" ]; then
+        ink=$(convert "$file.with.png" "$file.without.png" -compose difference -composite -threshold 0 -format %@ info:)
+        convert "$file.with.png" -crop "$ink" +repage "png:$file"
+    fi
+    rm -f "$file.with.png" "$file.without.png"
+    if [ -n "$problem" ]; then
+        echo "title_template: $problem" >&2
+        return 1
+    fi
+}
+
+# title_whole WINDOW TEMPLATE: succeeds if the window, active, shows in its
+# title bar the whole title of the picture TEMPLATE (title_template), not one
+# the window manager cut short. The window manager may take a moment to draw
+# the bar of a window it has just activated.
+title_whole() {
+    local bar status=1
+    bar=$(mktemp --suffix=.png)
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    for _ in $(seq 10); do
+        if settled_title_bar "$1" "$bar" && compare -metric AE -subimage-search "$bar" "$2" null: >/dev/null 2>&1; then
+            status=0
+            break
+        fi
+        sleep 0.2
+    done
+    rm -f "$bar"
+    return "$status"
+}

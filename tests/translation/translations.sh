@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Keeps the translations whole: lupdate reads the code into a copy of each
 # .ts file, as `cmake --build build --target update_translations` would, and
-# no entry may then be unfinished (a text new or changed in the code),
-# vanished (a translation of a text the code no longer has) or translated by
-# nothing. The files in the repository are left alone.
+# no entry may then be unfinished (a text new in the code, or one whose
+# Polish changed since it was translated), vanished (a translation of a text
+# the code no longer has) or translated by nothing. Every source file of the
+# program that holds a translatable text must be one that lupdate reads: a
+# text in a file it does not read would never be translated, and nothing
+# else would tell. The files in the repository are left alone.
 #
-#   translations.sh LUPDATE SOURCE_LIST WORK_FOLDER TS_FILE... -- LUPDATE_OPTIONS...
+#   translations.sh LUPDATE SOURCE_FOLDER SOURCE_LIST WORK_FOLDER TS_FILE... -- LUPDATE_OPTIONS...
+#
+# SOURCE_FOLDER is the checkout; its tests/, bench/, resources/art/ (the
+# drawing program) and build folders hold no text of the program's.
 set -euo pipefail
 
 lupdate=$1
-list=$2
-work=$3
-shift 3
+sources=$2
+list=$3
+work=$4
+shift 4
 ts_files=()
 while [ "$1" != -- ]; do ts_files+=("$1"); shift; done
 shift
@@ -21,6 +28,14 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+unread=$(cd "$sources" &&
+    grep -rlE --include='*.cpp' --include='*.h' '(\btr|::translate)\(|QT_TRANSLATE_NOOP|QT_TR_NOOP' . |
+    grep -vE '^\./(tests|bench|resources/art|build[^/]*)/' |
+    while read -r file; do grep -qxF "$sources/${file#./}" "$list" || echo "  ${file#./}"; done)
+[ -z "$unread" ] || fail "files with translatable texts that lupdate does not read:
+$unread
+Add their library to the list in translations/CMakeLists.txt."
 
 rm -rf "$work"
 mkdir -p "$work"

@@ -9,8 +9,11 @@
 #include "application.h"
 #include "board.h"
 #include "catalogue.h"
+#include "contextmenu.h"
 #include "help.h"
+#include "language.h"
 #include "mainform.h"
+#include "messagebox.h"
 #include "modalhelper.h"
 #include "privatehome.h"
 #include "random.h"
@@ -192,7 +195,7 @@ void TestEnglish::menus_data()
                           << QStringList{"F2", "F3", "F4", "", ""};
     QTest::newRow("Level") << 1 << "&Level" << QStringList{"&Beginner", "&Intermediate", "&Expert"}
                            << QStringList{"", "", ""};
-    QTest::newRow("Help") << 2 << "&Help" << QStringList{"&Rules", "", "&About..."} << QStringList{"F1", "", ""};
+    QTest::newRow("Help") << 2 << "&Help" << QStringList{"&Rules", "", "&About Zembliki"} << QStringList{"F1", "", ""};
 }
 
 void TestEnglish::menus()
@@ -260,7 +263,7 @@ void TestEnglish::statusLineInEachState()
     QVERIFY(form.Game().Squirrels().empty());
     QCOMPARE(StatusText(form.Game()), QStringLiteral("Points scored: -10      Time left: 30"));
     form.Pauza1Click();
-    QCOMPARE(StatusText(form.Game()), QStringLiteral("Game paused - press F3 to resume."));
+    QCOMPARE(StatusText(form.Game()), QStringLiteral("Game paused. Press F3 to resume."));
     form.Nowa1Click();
     form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
 }
@@ -271,7 +274,7 @@ void TestEnglish::statusLineFitsTheBand_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("idle") << QStringLiteral("Press F2 to start a new game.");
-    QTest::newRow("paused") << QStringLiteral("Game paused - press F3 to resume.");
+    QTest::newRow("paused") << QStringLiteral("Game paused. Press F3 to resume.");
     QTest::newRow("running, widest") << QStringLiteral("Points scored: -99999      Time left: 30");
 }
 
@@ -296,12 +299,14 @@ void TestEnglish::gameOverBox()
 
     QString text, title, button, place;
     bool fits = false, placeFits = false;
+    int width = 0;
     OnNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         text = box->text();
         title = box->windowTitle();
+        width = box->width();
         button = box->button(QMessageBox::Ok)->text();
         const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         fits = label && FitsButton(box->button(QMessageBox::Ok));
@@ -327,6 +332,8 @@ void TestEnglish::gameOverBox()
     QVERIFY(placeFits);
 
     QCOMPARE(title, QStringLiteral("Zembliki"));
+    // The short English lines leave the box no narrower than its title needs.
+    QVERIFY(width >= TMessageBox::TitleBarWidth(title));
     QCOMPARE(text, QStringLiteral("Game over!\n\nPoints scored: %1\nLevel: Expert").arg(form.Game().Score()));
     QVERIFY(form.Game().Score() < 0);
     QCOMPARE(button, QStringLiteral("OK"));
@@ -359,6 +366,10 @@ void TestEnglish::rulesWindow()
         QVERIFY2(InkWidth(box->font(), block.text()) + 2 * document->documentMargin() <= box->viewport()->width(),
                  qPrintable(block.text()));
     QVERIFY(form.grab().save(QStringLiteral("english-rules.png")));
+
+    // Qt's own words are English already: no translation of Qt's is loaded.
+    QCOMPARE(TContextMenu(&form, box->viewport(), QPoint(60, 12)).Items,
+             (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("Select All\tCtrl+A")}));
 }
 
 // Left to look at in english-about.png.
@@ -370,6 +381,7 @@ void TestEnglish::aboutWindow()
     QCOMPARE(box.windowTitle(), QStringLiteral("About Zembliki"));
     QCOMPARE(Child<QLabel>(&box, "ProductName")->text(), QStringLiteral("Zembliki"));
     QCOMPARE(Child<QLabel>(&box, "Version")->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(TAboutBox::CopyrightLine(QString()), QStringLiteral("Copyright © 2026 Zembliki developers"));
     QCOMPARE(Child<QPushButton>(&box, "OKButton")->text(), QStringLiteral("OK"));
     QVERIFY(FitsButton(Child<QPushButton>(&box, "OKButton")));
     for (const char *name : {"ProductName", "Version", "Copyright"})
@@ -425,7 +437,7 @@ void TestEnglish::scoresWindow()
     const QTreeWidgetItem *expert = qobject_cast<QTreeWidget *>(levels->widget(2))->topLevelItem(0);
     QCOMPARE(expert->text(3),
              QDateTime::fromSecsSinceEpoch(1'797'410'727 - 99999).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    QCOMPARE(expert->toolTip(4), QStringLiteral("Played with --seed 4294967295: the same animals in the same places"));
+    QCOMPARE(expert->toolTip(4), QStringLiteral("Played with --seed 4294967295: the same Zembliki in the same places"));
     QVERIFY(box.grab().save(QStringLiteral("english-scores.png")));
 }
 
@@ -507,7 +519,7 @@ void TestEnglish::scoresWindowSaysWhatIsWrong()
 void TestEnglish::missingItemIsNamed()
 {
     QCOMPARE(QString::fromUtf8(Catalogue::TResourceNotFound("BACKGROUND").what()),
-             QStringLiteral("The built-in item \"BACKGROUND\" is missing."));
+             QStringLiteral("The built-in item “BACKGROUND” is missing."));
 }
 
 // The game's application object, speaking English as it does for such a
@@ -516,7 +528,7 @@ int main(int argc, char *argv[])
 {
     const TPrivateHome home;
     TGameApplication application(argc, argv);
-    const TTranslation english(lnEnglish);
+    const TTranslation english(EnglishLanguage);
     TestEnglish test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,13 @@
-// Which language the game speaks, from the player's languages as Qt lists
-// them (QLocale::uiLanguages()). The same rule run by the real program under
-// each setting of the environment is in languages.sh.
+// Which language the game speaks under each setting of the player's locale,
+// which languages it has, and how a translation reaches the application
+// object. The same rule run by the real program under
+// each setting of the environment is in languages.sh; the README and both
+// man pages state every row.
 
 #include "language.h"
+#include "translation.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 class TestLanguage : public QObject
@@ -11,46 +15,185 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
-    void firstLanguageTheGameHas_data();
-    void firstLanguageTheGameHas();
+    void languageOfTheSettings_data();
+    void languageOfTheSettings();
+    void aThirdLanguageIsChosenAsTheOthersAre_data();
+    void aThirdLanguageIsChosenAsTheOthersAre();
+    void speaksPolishAndEachTranslationBuiltIn();
+    void translationReachesTheApplicationObject();
 };
 
-void TestLanguage::firstLanguageTheGameHas_data()
-{
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<int>("language");
+namespace {
 
-    // As Qt 6.4 lists them under LANG=... or LANGUAGE=...
-    QTest::newRow("nothing set, empty LANG, C, POSIX, C.UTF-8") << QStringList{"C"} << int(lnPolish);
-    QTest::newRow("no list at all") << QStringList{} << int(lnPolish);
-    QTest::newRow("pl_PL.UTF-8") << QStringList{"pl-PL", "pl-Latn-PL", "pl"} << int(lnPolish);
-    QTest::newRow("pl") << QStringList{"pl", "pl-Latn-PL", "pl-PL"} << int(lnPolish);
-    QTest::newRow("en_US.UTF-8") << QStringList{"en-US", "en-Latn-US", "en"} << int(lnEnglish);
-    QTest::newRow("en_GB.UTF-8") << QStringList{"en-GB", "en-Latn-GB"} << int(lnEnglish);
-    QTest::newRow("en") << QStringList{"en", "en-Latn-US", "en-US"} << int(lnEnglish);
-    QTest::newRow("de_DE.UTF-8: a language the game lacks")
-        << QStringList{"de-DE", "de-Latn-DE", "de"} << int(lnEnglish);
-    QTest::newRow("LANGUAGE=de:en") << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"}
-                                    << int(lnEnglish);
-    QTest::newRow("LANGUAGE=de:pl") << QStringList{"de", "de-Latn-DE", "de-DE", "pl", "pl-Latn-PL", "pl-PL"}
-                                    << int(lnPolish);
-    QTest::newRow("LANGUAGE=en:pl") << QStringList{"en", "en-Latn-US", "en-US", "pl", "pl-Latn-PL", "pl-PL"}
-                                    << int(lnEnglish);
-    QTest::newRow("LANGUAGE=de:fr") << QStringList{"de", "de-DE", "fr", "fr-FR"} << int(lnEnglish);
-    // Qt's own C behind a language it does not know is no choice of the player's.
-    QTest::newRow("xx_YY, unknown to Qt") << QStringList{"xx-YY", "C"} << int(lnEnglish);
-    QTest::newRow("POSIX first") << QStringList{"POSIX", "en-US"} << int(lnPolish);
-    QTest::newRow("written with underscores and a charset") << QStringList{"en_US.UTF-8"} << int(lnEnglish);
-    QTest::newRow("capitals") << QStringList{"PL-pl"} << int(lnPolish);
-    QTest::newRow("a modifier") << QStringList{"en@quot"} << int(lnEnglish);
-    QTest::newRow("empty entries are skipped") << QStringList{"", "-", "pl"} << int(lnPolish);
+const QStringList PolishAndEnglish{QStringLiteral("pl"), QStringLiteral("en")};
+
+// A row: the settings as a player writes them, "LANGUAGE=de:fr
+// LANG=pl_PL.UTF-8" (what is not named is not set), and the language they
+// give.
+void AddColumns()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("language");
 }
 
-void TestLanguage::firstLanguageTheGameHas()
+void Row(const char *settings, const char *language)
 {
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(int, language);
-    QCOMPARE(int(LanguageFor(uiLanguages)), language);
+    QTest::newRow(*settings ? settings : "nothing set") << QString::fromUtf8(settings) << QString::fromUtf8(language);
+}
+
+QString Chosen(const QStringList &spoken)
+{
+    QFETCH(QString, settings);
+    TLocaleSettings read;
+    for (const QString &setting : settings.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString name = setting.section(QLatin1Char('='), 0, 0);
+        const QString value = setting.section(QLatin1Char('='), 1);
+        QString *variable = name == QLatin1String("LANGUAGE")      ? &read.Language
+                            : name == QLatin1String("LC_ALL")      ? &read.All
+                            : name == QLatin1String("LC_MESSAGES") ? &read.Messages
+                            : name == QLatin1String("LANG")        ? &read.Lang
+                                                                   : nullptr;
+        if (!variable)
+            qFatal("no such setting: %s", qPrintable(name));
+        *variable = value;
+    }
+    return LanguageFor(read, spoken);
+}
+
+} // namespace
+
+// The rows of the README's table and of both man pages.
+void TestLanguage::languageOfTheSettings_data()
+{
+    AddColumns();
+    // No language asked for: the game's own.
+    Row("", "pl");
+    Row("LANG=", "pl");
+    Row("LANG=C", "pl");
+    Row("LANG=POSIX", "pl");
+    Row("LANG=C.UTF-8", "pl");
+    Row("LANG=C.utf8", "pl");
+    // The locale's own language.
+    Row("LANG=pl_PL.UTF-8", "pl");
+    Row("LANG=pl_PL.ISO-8859-2", "pl");
+    Row("LANG=pl_PL", "pl");
+    Row("LANG=pl", "pl");
+    Row("LANG=en_US.UTF-8", "en");
+    Row("LANG=en_GB.UTF-8", "en");
+    Row("LANG=en", "en");
+    Row("LANG=en_US.UTF-8@quot", "en");
+    Row("LANG=PL_pl", "pl");
+    // Only languages the game lacks: English, read sooner than Polish.
+    Row("LANG=de_DE.UTF-8", "en");
+    Row("LANG=fr_FR.UTF-8", "en");
+    // LC_ALL before LC_MESSAGES before LANG.
+    Row("LC_ALL=en_US.UTF-8 LANG=pl_PL.UTF-8", "en");
+    Row("LC_MESSAGES=en_US.UTF-8 LANG=pl_PL.UTF-8", "en");
+    Row("LC_ALL=pl_PL.UTF-8 LC_MESSAGES=en_US.UTF-8", "pl");
+    Row("LC_ALL=pl_PL.UTF-8 LANG=en_US.UTF-8", "pl");
+    Row("LC_ALL=C LANG=en_US.UTF-8", "pl");
+    // LANGUAGE first, then the locale's language, then English.
+    Row("LANGUAGE=de:en LANG=de_DE.UTF-8", "en");
+    Row("LANGUAGE=de:pl LANG=de_DE.UTF-8", "pl");
+    Row("LANGUAGE=pl LANG=en_US.UTF-8", "pl");
+    Row("LANGUAGE=en LANG=pl_PL.UTF-8", "en");
+    Row("LANGUAGE=en:pl LANG=pl_PL.UTF-8", "en");
+    Row("LANGUAGE=de:fr LANG=pl_PL.UTF-8", "pl");
+    Row("LANGUAGE=de:fr LANG=en_US.UTF-8", "en");
+    Row("LANGUAGE=de:fr LANG=de_DE.UTF-8", "en");
+    Row("LANGUAGE=pt_BR:en_GB LANG=pt_BR.UTF-8", "en");
+    Row("LANGUAGE=::pl LANG=en_US.UTF-8", "pl");
+    // C or POSIX in LANGUAGE: the original, as gettext gives it.
+    Row("LANGUAGE=de:C:en LANG=en_US.UTF-8", "pl");
+    // Under C or POSIX, and with no locale, LANGUAGE is not read.
+    Row("LANGUAGE=en LANG=C", "pl");
+    Row("LANGUAGE=en LANG=POSIX", "pl");
+    Row("LANGUAGE=en LC_ALL=C LANG=en_US.UTF-8", "pl");
+    Row("LANGUAGE=en", "pl");
+    // C.UTF-8 names no language, but is no C locale: LANGUAGE is read.
+    Row("LANGUAGE=en LANG=C.UTF-8", "en");
+    Row("LANGUAGE=pl LANG=C.UTF-8", "pl");
+    Row("LANGUAGE=de:fr LANG=C.UTF-8", "en");
+}
+
+void TestLanguage::languageOfTheSettings()
+{
+    QFETCH(QString, language);
+    QCOMPARE(Chosen(PolishAndEnglish), language);
+}
+
+// A volunteer's third translation needs no change to the rule.
+void TestLanguage::aThirdLanguageIsChosenAsTheOthersAre_data()
+{
+    AddColumns();
+    Row("LANG=de_DE.UTF-8", "de");
+    Row("LANGUAGE=fr:de LANG=en_US.UTF-8", "de");
+    Row("LANGUAGE=fr LANG=de_DE.UTF-8", "de");
+    Row("LANG=fr_FR.UTF-8", "en");
+    Row("LANGUAGE=de LANG=C", "pl");
+}
+
+void TestLanguage::aThirdLanguageIsChosenAsTheOthersAre()
+{
+    QFETCH(QString, language);
+    QCOMPARE(Chosen(PolishAndEnglish + QStringList{QStringLiteral("de")}), language);
+}
+
+// The languages of translations/CMakeLists.txt, each built in.
+void TestLanguage::speaksPolishAndEachTranslationBuiltIn()
+{
+    QStringList translations = QStringLiteral(ZEMBLIKI_TRANSLATIONS).split(QLatin1Char(' '));
+    translations.sort();
+    QCOMPARE(SpokenLanguages(), QStringList{QStringLiteral("pl")} + translations);
+    QVERIFY(translations.contains(QStringLiteral("en")));
+}
+
+namespace {
+
+// A text of the game's and one of Qt's own, as the application object
+// translates them now.
+QString GameWord()
+{
+    return QCoreApplication::translate("TMainForm", "Gra");
+}
+
+QString QtWord()
+{
+    return QCoreApplication::translate("QWidgetTextControl", "Select All");
+}
+
+} // namespace
+
+// main() makes the translation before the application object; a test may
+// make one while an application object exists. Either way the object gets
+// the game's words and Qt's, and loses them with the translation.
+void TestLanguage::translationReachesTheApplicationObject()
+{
+    int argc = 1;
+    char name[] = "tst_language";
+    char *argv[] = {name, nullptr};
+    {
+        const TTranslation english(EnglishLanguage);
+        const QCoreApplication application(argc, argv);
+        QCOMPARE(GameWord(), QStringLiteral("Game"));
+        QCOMPARE(QtWord(), QStringLiteral("Select All"));
+    }
+    const QCoreApplication application(argc, argv);
+    QCOMPARE(GameWord(), QStringLiteral("Gra"));
+    {
+        const TTranslation polish(PolishLanguage);
+        QCOMPARE(GameWord(), QStringLiteral("Gra"));
+        QCOMPARE(QtWord(), QStringLiteral("Zaznacz wszystko"));
+    }
+    {
+        const TTranslation english(EnglishLanguage);
+        QCOMPARE(GameWord(), QStringLiteral("Game"));
+        QCOMPARE(QtWord(), QStringLiteral("Select All"));
+        QCOMPARE(TTranslation::translate("TMainForm", "Gra"), QStringLiteral("Game"));
+    }
+    QCOMPARE(GameWord(), QStringLiteral("Gra"));
+    QCOMPARE(QtWord(), QStringLiteral("Select All"));
+    QCOMPARE(TTranslation::translate("TMainForm", "Gra"), QStringLiteral("Gra"));
 }
 
 QTEST_APPLESS_MAIN(TestLanguage)
