@@ -41,7 +41,7 @@ void BeginInBoardPixels(QPainter &painter, QImage &buffer)
 {
     painter.begin(&buffer);
     const double ratio = buffer.devicePixelRatio();
-    if (ratio < 1) {
+    if (ShowsTheBoardShrunk(ratio)) {
         painter.scale(ratio, ratio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }

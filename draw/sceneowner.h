@@ -3,6 +3,14 @@
 class QImage;
 class QSize;
 
+// A screen of fewer device pixels than logical ones (a scale factor below 1)
+// shows the board shrunk: the buffer holds the whole board scaled down, and
+// neither QPainter nor Qt's copy to the window takes care of that by itself.
+inline bool ShowsTheBoardShrunk(double devicePixelRatio)
+{
+    return devicePixelRatio < 1;
+}
+
 // The window that shows the scene: it tells the board's size and pixel density
 // and copies the whole back buffer to the screen when asked.
 class TSceneOwner

@@ -13,6 +13,13 @@ namespace {
 // Leeway for floating-point sums that should land on whole device pixels.
 constexpr double Slack = 1e-6;
 
+// The board's top-left corner in device pixels of the window, to a fraction
+// of a pixel: the board is always painted as part of its window.
+QPointF DeviceCorner(const QWidget *board)
+{
+    return board->mapTo(board->window(), QPointF(0, 0)) * board->devicePixelRatioF();
+}
+
 // Where the board's picture starts, in device pixels of the window. The
 // picture is copied whole pixel for whole pixel, but at a fractional pixel
 // ratio the board's corner can fall inside a device pixel (a menu bar of 19
@@ -22,8 +29,9 @@ constexpr double Slack = 1e-6;
 // board row. So the copy starts at the device pixel the corner lies in, and
 // presses are counted from there too; rounding down keeps every whole
 // logical position, an animal's corner say, on the board pixel it names.
-QPointF PictureOrigin(const QPointF &corner)
+QPointF PictureOrigin(const QWidget *board)
 {
+    const QPointF corner = DeviceCorner(board);
     return QPointF(std::floor(corner.x() + Slack), std::floor(corner.y() + Slack));
 }
 
@@ -49,8 +57,7 @@ QPointF PointerInWindow(const QWidget *board, const QMouseEvent *event)
 QPoint BoardPixel(const QWidget *board, const QMouseEvent *event)
 {
     const double ratio = board->devicePixelRatioF();
-    const QPointF corner = board->mapTo(board->window(), QPointF(0, 0)) * ratio;
-    const QPointF device = PointerInWindow(board, event) * ratio - PictureOrigin(corner);
+    const QPointF device = PointerInWindow(board, event) * ratio - PictureOrigin(board);
     const int x = int(std::floor(device.x() / ratio + Slack));
     const int y = int(std::floor(device.y() / ratio + Slack));
     // A press can come from a device pixel just outside the picture: the far
@@ -67,8 +74,8 @@ QPoint BoardPixel(const QWidget *board, const QMouseEvent *event)
 // the device pixel its corner falls in, as presses count it.
 void CopyToWhereTheBoardLies(QPainter &painter, const QWidget *board, const QImage &buffer)
 {
-    const QPointF corner = PictureOrigin(board->mapTo(board->window(), QPointF(0, 0)) * board->devicePixelRatioF());
-    painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) * painter.deviceTransform().inverted());
+    const QPointF origin = PictureOrigin(board);
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * painter.deviceTransform().inverted());
     const QRectF pixels(QPointF(0, 0), buffer.size());
     painter.drawImage(pixels, buffer, pixels);
 }
@@ -126,12 +133,11 @@ void TBoard::paintEvent(QPaintEvent *event)
     // one device pixel past the buffer at the far edges: a copy one pixel
     // further on fills them with the last row and column.
     const double ratio = devicePixelRatioF();
-    if (ratio < 1) {
+    if (ShowsTheBoardShrunk(ratio)) {
         CopyToWhereTheBoardLies(painter, this, picture);
         return;
     }
-    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
-    const QPointF at = (PictureOrigin(corner) - corner) / ratio;
+    const QPointF at = (PictureOrigin(this) - DeviceCorner(this)) / ratio;
     if (at != QPointF(0, 0)) {
         const QPointF further(at.x() < 0 ? 1 : 0, at.y() < 0 ? 1 : 0);
         painter.drawImage(at + further / ratio, picture);
