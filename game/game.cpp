@@ -18,14 +18,23 @@ constexpr int SpawnMargin = 5;
 constexpr int SpawnWidthReserve = 60;
 constexpr int SpawnHeightReserve = 85;
 
+// The rules name the levels in Polish, and know no other language; the
+// windows translate each name where they show it. This mark is how the
+// translation tools find the names (lupdate reads it as QT_TRANSLATE_NOOP,
+// in the context "Level"); to the rules it is just the name.
+constexpr const char *LevelCaption(const char * /*context*/, const char *name)
+{
+    return name;
+}
+
 } // namespace
 
 const TLevelInfo &LevelInfo(TGameLevel level)
 {
     static const TLevelInfo table[] = {
-        {"Początkujący", 5, 12},
-        {"Średniozaawansowany", 4, 8},
-        {"Ekspert", 3, 4},
+        {LevelCaption("Level", "Początkujący"), 5, 12},
+        {LevelCaption("Level", "Średniozaawansowany"), 4, 8},
+        {LevelCaption("Level", "Ekspert"), 3, 4},
     };
     return table[level];
 }

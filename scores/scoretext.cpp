@@ -15,16 +15,6 @@
 namespace ScoreText {
 namespace {
 
-// The rules know no language: their level table (game/game.cpp) names the
-// levels in Polish, and each name is translated where it is shown. Listed
-// here for lupdate; a name missing here stays Polish in English, which the
-// tests of the English windows find.
-[[maybe_unused]] constexpr const char *LevelNames[] = {
-    QT_TRANSLATE_NOOP("Level", "Początkujący"),
-    QT_TRANSLATE_NOOP("Level", "Średniozaawansowany"),
-    QT_TRANSLATE_NOOP("Level", "Ekspert"),
-};
-
 // The place and the points line up on the right, the rest on the left.
 bool IsNumberColumn(int column)
 {

@@ -67,7 +67,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setScaledContents(false);
     ProgramIcon->setPixmap(QPixmap::fromImage(Catalogue::LoadTransparentPicture("ANIMAL_1").Image()));
 
-    ProductName = NewLabel(QStringLiteral("ProductName"), QStringLiteral("Zembliki"), Panel1, 88, 16);
+    ProductName = NewLabel(QStringLiteral("ProductName"), QString::fromUtf8(GameName), Panel1, 88, 16);
     //: %1 is the version number, such as 1.0.0.
     Version =
         NewLabel(QStringLiteral("Version"), tr("Wersja %1").arg(QString::fromUtf8(ProgramVersion)), Panel1, 88, 40);

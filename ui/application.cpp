@@ -11,7 +11,7 @@
 TGameApplication::TGameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Zembliki"));
+    setApplicationName(QString::fromUtf8(GameName));
     setApplicationVersion(QString::fromUtf8(ProgramVersion));
     // How task bars and Wayland compositors find the game's name and icon
     // for its windows.

@@ -1,6 +1,7 @@
 #include "errorbox.h"
 
 #include "messagebox.h"
+#include "settings.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@ void ShowErrorBox(const std::exception &error)
     if (showing)
         return;
     showing = true;
-    TMessageBox box(QMessageBox::Critical, QStringLiteral("Zembliki"), QString::fromUtf8(error.what()),
+    TMessageBox box(QMessageBox::Critical, QString::fromUtf8(GameName), QString::fromUtf8(error.what()),
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();

@@ -13,6 +13,7 @@
 #include "scorefile.h"
 #include "scoresbox.h"
 #include "scoretext.h"
+#include "settings.h"
 
 #include <QActionGroup>
 #include <QDateTime>
@@ -117,7 +118,7 @@ TMainForm::TMainForm(std::optional<unsigned> seed)
     , FRandomSeed(seed)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Zembliki"));
+    setWindowTitle(QString::fromUtf8(GameName));
     // A fixed board: no maximise button and no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -521,7 +522,7 @@ void TMainForm::ShowGameOver()
 void TMainForm::ShowMessage(const QString &text, const char *name)
 {
     SetPaused(true);
-    TCentredBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), text, this);
+    TCentredBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), text, this);
     box.setObjectName(QLatin1String(name));
     box.exec();
 }

@@ -30,7 +30,7 @@ fail() {
 }
 
 unread=$(cd "$sources" &&
-    grep -rlE --include='*.cpp' --include='*.h' '(\btr|::translate)\(|QT_TRANSLATE_NOOP|QT_TR_NOOP' . |
+    grep -rlE --include='*.cpp' --include='*.h' '(\btr|::translate)\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|LevelCaption\(' . |
     grep -vE '^\./(tests|bench|resources/art|build[^/]*)/' |
     while read -r file; do grep -qxF "$sources/${file#./}" "$list" || echo "  ${file#./}"; done)
 [ -z "$unread" ] || fail "files with translatable texts that lupdate does not read:
