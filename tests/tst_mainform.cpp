@@ -1046,6 +1046,8 @@ void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd()
     TShownScores record;
     PlayToTheEnd(window.form, 0, PressReturn, [&](QWidget *modal) {
         record = ReadScoresWindow(modal);
+        if (!clearedBeforeClosing)
+            QVERIFY(QTest::qWaitForWindowExposed(modal) && modal->grab().save(QStringLiteral("scores-not-saved.png")));
         QTest::keyClick(modal, Qt::Key_Return);
     });
     QCOMPARE(record.StandingOut, QStringList{"1: -70"});
@@ -1059,6 +1061,7 @@ void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd()
     QString box;
     const QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
         box = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();
+        QVERIFY(QTest::qWaitForWindowExposed(modal) && modal->grab().save(QStringLiteral("scores-lost-at-exit.png")));
         QTest::keyClick(modal, Qt::Key_Return);
     });
     const QString lost = window.form.SaveBeforeExit(true);
