@@ -75,9 +75,18 @@ std::unique_ptr<QProcess> StartRecorder(const QString &file, const QStringList &
         process->setProgram(QStringLiteral(ZEMBLIKI_RECORDER));
     } else {
         process->setProgram(QStandardPaths::findExecutable(QStringLiteral("strace")));
-        all =
-            QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null")}
-            + faults + QStringList{QStringLiteral(ZEMBLIKI_RECORDER)} + all;
+        // Stopped only at the calls the faults name, so that the rest runs
+        // at its own speed.
+        all = QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("--seccomp-bpf"),
+                          QStringLiteral("-o"), QStringLiteral("/dev/null")}
+              + faults + QStringList{QStringLiteral(ZEMBLIKI_RECORDER)} + all;
+        // The sanitizers' leak check cannot work under strace; the recorder
+        // is checked for leaks where it runs on its own.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
+        process->setProcessEnvironment(environment);
     }
     process->setArguments(all);
     process->start();
