@@ -205,39 +205,6 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>The scores file is damaged (two scores have the same number); what could be read is shown.</translation>
     </message>
     <message>
-        <source>brak uprawnień</source>
-        <extracomment>What went wrong on the disk, as the end of a sentence after a colon: the causes a player can meet, in the game&apos;s own words.</extracomment>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>brak miejsca na dysku</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>dysk jest tylko do odczytu</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>część ścieżki jest plikiem, a nie folderem</source>
-        <translation>a part of the path is a file, not a folder</translation>
-    </message>
-    <message>
-        <source>w miejscu pliku jest folder</source>
-        <translation>there is a folder where a file should be</translation>
-    </message>
-    <message>
-        <source>nie ma takiego pliku ani folderu</source>
-        <translation>no such file or folder</translation>
-    </message>
-    <message>
-        <source>za dużo dowiązań</source>
-        <translation>too many links</translation>
-    </message>
-    <message>
-        <source>błąd wejścia-wyjścia</source>
-        <translation>input/output error</translation>
-    </message>
-    <message>
         <source>plik wyników zajmuje inna uruchomiona kopia gry</source>
         <extracomment>Why a result could not be saved, as the end of a sentence after a colon; %1, where there is one: what went wrong on the disk.</extracomment>
         <translation>another running copy of the game is using the scores file</translation>
@@ -328,6 +295,42 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <source>Naciśnij F2, aby rozpocząć nową grę.</source>
         <extracomment>The band at the foot of the board before the first game and after each one.</extracomment>
         <translation>Press F2 to start a new game.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>brak uprawnień</source>
+        <extracomment>What went wrong, as the end of a sentence after a colon: the causes a player can meet, in the game&apos;s own words.</extracomment>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>część ścieżki jest plikiem, a nie folderem</source>
+        <translation>a part of the path is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>w miejscu pliku jest folder</source>
+        <translation>there is a folder where a file should be</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku ani folderu</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>za dużo dowiązań</source>
+        <translation>too many links</translation>
+    </message>
+    <message>
+        <source>błąd wejścia-wyjścia</source>
+        <translation>input/output error</translation>
     </message>
 </context>
 <context>
@@ -507,7 +510,7 @@ Level: %2</translation>
     <name>main</name>
     <message>
         <source>zembliki: nie udało się wypisać odpowiedzi: %1</source>
-        <extracomment>--help, --version or --scores could not write its answer (stdout closed or full): %1 is the system&apos;s reason.</extracomment>
+        <extracomment>--help, --version or --scores could not write its answer (stdout closed or full): %1 is why, as the end of a sentence.</extracomment>
         <translation>zembliki: could not write the output: %1</translation>
     </message>
 </context>

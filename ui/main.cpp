@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "quoting.h"
 #include "scorescommand.h"
+#include "systemerror.h"
 #include "terminal.h"
 #include "termination.h"
 #include "translation.h"
@@ -14,7 +15,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -32,10 +32,10 @@ int Answer(const std::string &text)
     // if stderr can still tell them.
     const int error = errno;
     //: --help, --version or --scores could not write its answer (stdout
-    //: closed or full): %1 is the system's reason.
+    //: closed or full): %1 is why, as the end of a sentence.
     static_cast<void>(
         Print(stderr, Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
-                             {std::strerror(error)})
+                             {SystemErrorText(error).toStdString()})
                           + '\n'));
     return 1;
 }

@@ -78,7 +78,7 @@ rows=(
     "Qt's note while connecting passed on|-platform nosuchplugin;xcb|x11|0||^qt.qpa.plugin: Could not find the Qt platform plugin \"nosuchplugin\"|Zembliki"
     "argument steering the terminal|--\\e[2J\\e[31m\\nx\\377|none|2||nieznana opcja „--\\\\x1B\\[2J\\\\x1B\\[31m\\\\nx\\\\xFF”|no"
     "unreadable geometry|-geometry 10x|none|2||„10x” nie jest poprawną geometrią okna|no"
-    "help into a full stdout|--help|none|1||^zembliki: nie udało się wypisać odpowiedzi: No space left|no|stdout full"
+    "help into a full stdout|--help|none|1||^zembliki: nie udało się wypisać odpowiedzi: brak miejsca na dysku$|no|stdout full"
     "version into a closed stdout|--version|none|1||^zembliki: nie udało się wypisać odpowiedzi: Bad file|no|stdout closed"
     "wrong option, stderr full|--frobnicate|none|2|||no|stderr full"
     "wrong option, stderr closed|--seed x|none|2|||no|stderr closed"

@@ -165,7 +165,7 @@ expect "English bad seed" "$en" 2 "" \
 expect "English seed missing" "$en" 2 "" "zembliki: option “--seed” needs a number. Try 'zembliki --help'." --seed
 expect "English stray argument" "$en" 2 "" "zembliki: unexpected argument “file.txt”. Try 'zembliki --help'." file.txt
 "${base[@]}" LANG=en_US.UTF-8 "$game" --version >/dev/full 2>"$work/err" && fail "--version into a full stdout ended with 0"
-grep -q "^zembliki: could not write the output: " "$work/err" || fail "English full stdout: stderr is: $(cat "$work/err")"
+grep -qx "zembliki: could not write the output: the disk is full" "$work/err" || fail "English full stdout: stderr is: $(cat "$work/err")"
 expect "English no display" "$en" 1 "" \
     "zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable)."
 expect "Polish no display" "$pl" 1 "" \

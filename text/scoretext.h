@@ -38,9 +38,6 @@ QString Table(const TScoreTable &table);
 // How many columns of a terminal the text takes.
 int TerminalWidth(const QString &text);
 
-// What the system's error number means, in the game's words for the errors
-// a player can meet; the system's own text for the rest.
-QString Cause(int error);
 // Why a save failed, as the end of a sentence.
 QString FailureReason(const TDiskProblem &problem);
 // A save failed: why, and that the game keeps the result until it closes.

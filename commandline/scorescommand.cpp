@@ -3,18 +3,10 @@
 #include "scorestore.h"
 #include "scoretext.h"
 
-#include <QCoreApplication>
-
+// The words are the game's translation's (TTranslation), which needs no
+// application object: nothing of Qt's application machinery starts for this.
 TBestScoresAnswer BestScoresAnswer()
 {
-    // The scores' words are translated through the application object, as
-    // in the window; this one needs no display, and gets the translation as
-    // it is made (TTranslation).
-    int argc = 1;
-    char name[] = "zembliki";
-    char *argv[] = {name, nullptr};
-    const QCoreApplication application(argc, argv);
-
     const TScoreStore store;
     const TScoreReport report = store.Load();
     TBestScoresAnswer answer;

@@ -1,8 +1,9 @@
 #include "scoretext.h"
 
 #include "scorefile.h"
+#include "systemerror.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -40,7 +41,7 @@ QString ShortPath(const QString &path)
 QString Quoted(const QString &text)
 {
     //: Quotation marks around a file's or folder's name.
-    return QCoreApplication::translate("ScoreText", "„%1”").arg(ShortPath(text));
+    return TTranslation::translate("ScoreText", "„%1”").arg(ShortPath(text));
 }
 
 QString KeptAsideText(const TReadProblem &damage, const QString &aside)
@@ -49,17 +50,17 @@ QString KeptAsideText(const TReadProblem &damage, const QString &aside)
     //: After a save that found the scores file damaged or not a file; %1: the
     //: new name, in quotation marks, of what was kept beside the new file.
     if (damage.Kind != DiskFile::fkNotAFile)
-        return QCoreApplication::translate(
-                   "ScoreText", "Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.")
+        return TTranslation::translate("ScoreText",
+                                       "Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.")
             .arg(name);
     switch (damage.What) {
     case DiskFile::snFolder:
-        return QCoreApplication::translate(
+        return TTranslation::translate(
                    "ScoreText",
                    "W miejscu pliku wyników był folder; przeniesiono go jako %1, a wyniki zapisano od nowa.")
             .arg(name);
     case DiskFile::snBrokenLink:
-        return QCoreApplication::translate(
+        return TTranslation::translate(
                    "ScoreText",
                    "Plik wyników był dowiązaniem prowadzącym donikąd; przeniesiono je jako %1, a wyniki zapisano od "
                    "nowa.")
@@ -67,7 +68,7 @@ QString KeptAsideText(const TReadProblem &damage, const QString &aside)
     case DiskFile::snOther:
         break;
     }
-    return QCoreApplication::translate(
+    return TTranslation::translate(
                "ScoreText",
                "W miejscu pliku wyników było coś, co nie jest zwykłym plikiem; przeniesiono to jako %1, a wyniki "
                "zapisano od nowa.")
@@ -82,16 +83,16 @@ QString ReadProblemText(const TReadProblem &read)
     case DiskFile::fkNotAFile:
         switch (read.What) {
         case DiskFile::snFolder:
-            return QCoreApplication::translate("ScoreText", "W miejscu pliku wyników jest folder.");
+            return TTranslation::translate("ScoreText", "W miejscu pliku wyników jest folder.");
         case DiskFile::snBrokenLink:
-            return QCoreApplication::translate("ScoreText", "Plik wyników jest dowiązaniem prowadzącym donikąd.");
+            return TTranslation::translate("ScoreText", "Plik wyników jest dowiązaniem prowadzącym donikąd.");
         case DiskFile::snOther:
             break;
         }
-        return QCoreApplication::translate("ScoreText",
-                                           "W miejscu pliku wyników jest coś, co nie jest zwykłym plikiem.");
+        return TTranslation::translate("ScoreText", "W miejscu pliku wyników jest coś, co nie jest zwykłym plikiem.");
     case DiskFile::fkUnreadable:
-        return QCoreApplication::translate("ScoreText", "Nie można odczytać pliku wyników: %1.").arg(Cause(read.Error));
+        return TTranslation::translate("ScoreText", "Nie można odczytać pliku wyników: %1.")
+            .arg(SystemErrorText(read.Error));
     case DiskFile::fkRead:
         break;
     }
@@ -99,23 +100,23 @@ QString ReadProblemText(const TReadProblem &read)
     case ScoreFile::dmNone:
         return {};
     case ScoreFile::dmNoVersion:
-        return QCoreApplication::translate(
+        return TTranslation::translate(
             "ScoreText", "Plik wyników jest uszkodzony (brak wiersza z wersją); pokazano to, co dało się odczytać.");
     case ScoreFile::dmNewerVersion:
-        return QCoreApplication::translate(
-            "ScoreText", "Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.");
+        return TTranslation::translate("ScoreText",
+                                       "Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.");
     case ScoreFile::dmBadLines:
-        return QCoreApplication::translate(
-                   "ScoreText", "Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.")
+        return TTranslation::translate("ScoreText",
+                                       "Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.")
             .arg(read.FirstBadLine);
     case ScoreFile::dmTooLarge:
-        return QCoreApplication::translate(
-            "ScoreText", "Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.");
+        return TTranslation::translate("ScoreText",
+                                       "Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.");
     case ScoreFile::dmExtraResults:
-        return QCoreApplication::translate(
-            "ScoreText", "Plik wyników ma więcej niż dziesięć wyników na poziomie; pokazano najlepsze.");
+        return TTranslation::translate("ScoreText",
+                                       "Plik wyników ma więcej niż dziesięć wyników na poziomie; pokazano najlepsze.");
     case ScoreFile::dmRepeatedNumber:
-        return QCoreApplication::translate(
+        return TTranslation::translate(
             "ScoreText", "Plik wyników jest uszkodzony (dwa wyniki mają ten sam numer); pokazano to, co dało się "
                          "odczytać.");
     }
@@ -128,26 +129,26 @@ QStringList ColumnTitles()
 {
     //: The best scores' column titles: place in the table, points, the player's
     //: name, when the game ended, the number the game was started with (--seed).
-    return {QCoreApplication::translate("ScoreText", "Miejsce"), QCoreApplication::translate("ScoreText", "Punkty"),
-            QCoreApplication::translate("ScoreText", "Gracz"), QCoreApplication::translate("ScoreText", "Data"),
-            QCoreApplication::translate("ScoreText", "Ziarno")};
+    return {TTranslation::translate("ScoreText", "Miejsce"), TTranslation::translate("ScoreText", "Punkty"),
+            TTranslation::translate("ScoreText", "Gracz"), TTranslation::translate("ScoreText", "Data"),
+            TTranslation::translate("ScoreText", "Ziarno")};
 }
 
 QString LevelName(TGameLevel level)
 {
-    return QCoreApplication::translate("Level", LevelInfo(level).Caption);
+    return TTranslation::translate("Level", LevelInfo(level).Caption);
 }
 
 QString Date(std::int64_t secondsSinceEpoch)
 {
     //: How a date and time are written, in QDateTime's format.
-    const QString format = QCoreApplication::translate("ScoreText", "dd.MM.yyyy HH:mm");
+    const QString format = TTranslation::translate("ScoreText", "dd.MM.yyyy HH:mm");
     return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(format);
 }
 
 QString NoScores()
 {
-    return QCoreApplication::translate("ScoreText", "Brak wyników na tym poziomie.");
+    return TTranslation::translate("ScoreText", "Brak wyników na tym poziomie.");
 }
 
 QStringList Cells(int place, const TScore &score)
@@ -160,8 +161,7 @@ QString SeedTip(unsigned seed)
 {
     //: The tooltip of a seed in the best scores; %1: the seed. --seed is the
     //: option's name and stays as it is.
-    return QCoreApplication::translate("ScoreText",
-                                       "Rozegrana z opcją --seed %1: te same Zembliki w tych samych miejscach")
+    return TTranslation::translate("ScoreText", "Rozegrana z opcją --seed %1: te same Zembliki w tych samych miejscach")
         .arg(seed);
 }
 
@@ -216,36 +216,6 @@ QString Table(const TScoreTable &table)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString Cause(int error)
-{
-    switch (error) {
-    //: What went wrong on the disk, as the end of a sentence after a colon: the
-    //: causes a player can meet, in the game's own words.
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("ScoreText", "brak uprawnień");
-    case ENOSPC:
-    case EDQUOT:
-        return QCoreApplication::translate("ScoreText", "brak miejsca na dysku");
-    case EROFS:
-        return QCoreApplication::translate("ScoreText", "dysk jest tylko do odczytu");
-    case ENOTDIR:
-        return QCoreApplication::translate("ScoreText", "część ścieżki jest plikiem, a nie folderem");
-    case EISDIR:
-        return QCoreApplication::translate("ScoreText", "w miejscu pliku jest folder");
-    case ENOENT:
-        return QCoreApplication::translate("ScoreText", "nie ma takiego pliku ani folderu");
-    case ELOOP:
-    case EMLINK:
-        return QCoreApplication::translate("ScoreText", "za dużo dowiązań");
-    case EIO:
-        return QCoreApplication::translate("ScoreText", "błąd wejścia-wyjścia");
-    default:
-        break;
-    }
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString FailureReason(const TDiskProblem &problem)
 {
     switch (problem.Step) {
@@ -254,20 +224,21 @@ QString FailureReason(const TDiskProblem &problem)
     //: Why a result could not be saved, as the end of a sentence after a colon;
     //: %1, where there is one: what went wrong on the disk.
     case TDiskProblem::dsLockBusy:
-        return QCoreApplication::translate("ScoreText", "plik wyników zajmuje inna uruchomiona kopia gry");
+        return TTranslation::translate("ScoreText", "plik wyników zajmuje inna uruchomiona kopia gry");
     case TDiskProblem::dsLockLost:
-        return QCoreApplication::translate("ScoreText", "inna kopia gry przejęła plik wyników, gdy ta nie odpowiadała");
+        return TTranslation::translate("ScoreText", "inna kopia gry przejęła plik wyników, gdy ta nie odpowiadała");
     case TDiskProblem::dsTooSlow:
-        return QCoreApplication::translate("ScoreText", "dysk nie odpowiedział na czas");
+        return TTranslation::translate("ScoreText", "dysk nie odpowiedział na czas");
     case TDiskProblem::dsRead:
-        return QCoreApplication::translate("ScoreText", "nie można odczytać pliku wyników (%1)")
-            .arg(Cause(problem.Error));
+        return TTranslation::translate("ScoreText", "nie można odczytać pliku wyników (%1)")
+            .arg(SystemErrorText(problem.Error));
     case TDiskProblem::dsKeepAside:
-        return QCoreApplication::translate("ScoreText", "nie można odłożyć uszkodzonego pliku wyników (%1)")
-            .arg(Cause(problem.Error));
+        return TTranslation::translate("ScoreText", "nie można odłożyć uszkodzonego pliku wyników (%1)")
+            .arg(SystemErrorText(problem.Error));
     case TDiskProblem::dsFlush:
     case TDiskProblem::dsFlushFolder:
-        return QCoreApplication::translate("ScoreText", "zapis nie dotarł na dysk (%1)").arg(Cause(problem.Error));
+        return TTranslation::translate("ScoreText", "zapis nie dotarł na dysk (%1)")
+            .arg(SystemErrorText(problem.Error));
     case TDiskProblem::dsMakeFolder:
     case TDiskProblem::dsLock:
     case TDiskProblem::dsWrite:
@@ -276,30 +247,30 @@ QString FailureReason(const TDiskProblem &problem)
     }
     switch (problem.Error) {
     case 0:
-        return QCoreApplication::translate("ScoreText", "nie można zablokować pliku wyników");
+        return TTranslation::translate("ScoreText", "nie można zablokować pliku wyników");
     case ENOSPC:
     case EDQUOT:
     case EROFS:
-        return Cause(problem.Error);
+        return SystemErrorText(problem.Error);
     case ENOTDIR:
         //: %1: a file, in quotation marks, standing where a folder should be.
-        return QCoreApplication::translate("ScoreText", "%1 jest plikiem, a nie folderem").arg(Quoted(problem.Path));
+        return TTranslation::translate("ScoreText", "%1 jest plikiem, a nie folderem").arg(Quoted(problem.Path));
     case EACCES:
     case EPERM:
         //: %1: the folder, in quotation marks.
-        return QCoreApplication::translate("ScoreText", "brak uprawnień do zapisu w %1").arg(Quoted(problem.Path));
+        return TTranslation::translate("ScoreText", "brak uprawnień do zapisu w %1").arg(Quoted(problem.Path));
     default:
         break;
     }
     //: %1: what went wrong; %2: the file or folder, in quotation marks.
-    return QCoreApplication::translate("ScoreText", "%1 (%2)").arg(Cause(problem.Error), Quoted(problem.Path));
+    return TTranslation::translate("ScoreText", "%1 (%2)").arg(SystemErrorText(problem.Error), Quoted(problem.Path));
 }
 
 QString SaveFailure(const TDiskProblem &problem)
 {
     //: %1: why, as the end of a sentence. The game keeps the result for the
     //: rest of the run and tries again with the next save and as it closes.
-    return QCoreApplication::translate("ScoreText", "Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.")
+    return TTranslation::translate("ScoreText", "Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.")
         .arg(FailureReason(problem));
 }
 
@@ -312,7 +283,7 @@ QString Problem(const TScoreReport &report)
         //: %1: the new name, in quotation marks, of what stood where the
         //: scores file's lock should be.
         sentences.append(
-            QCoreApplication::translate(
+            TTranslation::translate(
                 "ScoreText", "W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.")
                 .arg(Quoted(QFileInfo(report.LastSave.LockSetAside).fileName())));
     }
@@ -330,7 +301,7 @@ QString LostAtExit(const QString &folder, const TDiskProblem &problem)
 {
     //: As the game closes, in a window and on the terminal; %1: the folder, in
     //: quotation marks; %2: why, as the end of a sentence.
-    return QCoreApplication::translate(
+    return TTranslation::translate(
                "ScoreText",
                "Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem "
                "gry.")
@@ -341,7 +312,7 @@ QString RecordPlace(int place, TGameLevel level)
 {
     //: Above the best scores after a game that made its level's ten; %1: the
     //: place, 1 to 10; %2: the level's name.
-    return QCoreApplication::translate("ScoreText", "Twój wynik: %1. miejsce na poziomie %2.")
+    return TTranslation::translate("ScoreText", "Twój wynik: %1. miejsce na poziomie %2.")
         .arg(QString::number(place), LevelName(level));
 }
 
@@ -349,7 +320,7 @@ QString TypeYourName()
 {
     //: Under the place: the player's name stands in the new row, ready to be
     //: typed over.
-    return QCoreApplication::translate("ScoreText", "Wpisz swoje imię i naciśnij Enter.");
+    return TTranslation::translate("ScoreText", "Wpisz swoje imię i naciśnij Enter.");
 }
 
 } // namespace ScoreText
