@@ -474,7 +474,8 @@ void TestEnglish::scoresWindowSaysWhatIsWrong_data()
     TScoreReport full;
     full.LastSave.Failed = {TDiskProblem::dsWrite, ENOSPC, folder};
     QTest::newRow("not saved: a full disk")
-        << full << QStringLiteral("The score could not be saved: the disk is full. The game keeps it until it is closed.");
+        << full
+        << QStringLiteral("The score could not be saved: the disk is full. The game keeps it until it is closed.");
     TScoreReport flush;
     flush.LastSave.Failed = {TDiskProblem::dsFlush, EIO, folder + QStringLiteral("/scores.txt")};
     QTest::newRow("not saved: the disk did not keep it")
@@ -498,8 +499,7 @@ void TestEnglish::scoresWindowSaysWhatIsWrong_data()
     TScoreReport unreadable;
     unreadable.Read.Kind = DiskFile::fkUnreadable;
     unreadable.Read.Error = EACCES;
-    QTest::newRow("unreadable") << unreadable
-                                << QStringLiteral("The scores file cannot be read: permission denied.");
+    QTest::newRow("unreadable") << unreadable << QStringLiteral("The scores file cannot be read: permission denied.");
 }
 
 void TestEnglish::scoresWindowSaysWhatIsWrong()
