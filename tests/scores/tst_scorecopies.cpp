@@ -4,6 +4,7 @@
 // program itself, reading them.
 
 #include "scorefile.h"
+#include "scorefolder.h"
 #include "scorepoints.h"
 #include "scorestore.h"
 #include "scoretext.h"
@@ -24,45 +25,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-TScore Result(int points, TGameLevel level = glIntermediate, std::optional<unsigned> seed = {})
-{
-    return {level, points, 1'797'410'727 + points, "Gracz " + std::to_string(points), seed};
-}
-
-QByteArray FileWith(const QList<TScore> &scores)
-{
-    TScoreTable table;
-    std::uint64_t recorded = 0;
-    for (TScore score : scores) {
-        score.Recorded = ++recorded;
-        table.Add(score);
-    }
-    return ScoreFile::Write(table);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Everything in the folder but the file and its lock (with the locks Qt
-// takes for a moment to clear a stale one, which a kill can leave too).
-QStringList Others(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.removeAll(QStringLiteral("scores.txt"));
-    static const QRegularExpression locks(QStringLiteral("^scores\\.txt\\.lock(\\.rmlock)*$"));
-    names.removeIf([](const QString &name) { return locks.match(name).hasMatch(); });
-    return names;
-}
 
 // A recorder (tests/scores/recorder.cpp) started on the file; under strace
 // with `faults` (its -e options) where given.
@@ -95,7 +57,7 @@ std::unique_ptr<QProcess> StartRecorder(const QString &file, const QStringList &
 
 } // namespace
 
-class TestScoreCopies : public QObject
+class TestScoreCopies : public TScoresTest
 {
     Q_OBJECT
 
@@ -116,11 +78,6 @@ private slots:
     void scoresCommand_data();
     void scoresCommand();
     void scoresCommandLinesUpAnyName();
-
-private:
-    std::unique_ptr<QTemporaryDir> FHome;
-    QString FFolder;
-    QString FFile;
 };
 
 void TestScoreCopies::initTestCase()
@@ -131,11 +88,7 @@ void TestScoreCopies::initTestCase()
 
 void TestScoreCopies::init()
 {
-    FHome = std::make_unique<QTemporaryDir>();
-    QVERIFY(FHome->isValid());
-    qputenv("XDG_DATA_HOME", FHome->path().toUtf8());
-    FFolder = FHome->filePath(QStringLiteral("zembliki"));
-    FFile = FFolder + QStringLiteral("/scores.txt");
+    MakeDataHome();
 }
 
 void TestScoreCopies::lockOfAKilledCopyIsTakenOver()

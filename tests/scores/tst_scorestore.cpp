@@ -4,6 +4,7 @@
 // game at once are in tst_scorecopies.
 
 #include "scorefile.h"
+#include "scorefolder.h"
 #include "scorelock.h"
 #include "scorepoints.h"
 #include "scorestore.h"
@@ -25,35 +26,6 @@ Q_DECLARE_METATYPE(TDiskProblem::TStep)
 
 namespace {
 
-TScore Result(int points, TGameLevel level = glIntermediate, std::optional<unsigned> seed = {})
-{
-    return {level, points, 1'797'410'727 + points, "Gracz " + std::to_string(points), seed};
-}
-
-// The table a file holds that took these results in this order.
-QByteArray FileWith(const std::initializer_list<TScore> &scores)
-{
-    TScoreTable table;
-    std::uint64_t recorded = 0;
-    for (TScore score : scores) {
-        score.Recorded = ++recorded;
-        table.Add(score);
-    }
-    return ScoreFile::Write(table);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool MakeEmptyFile(const QString &path, int ageSeconds)
 {
     QFile file(path);
@@ -61,21 +33,9 @@ bool MakeEmptyFile(const QString &path, int ageSeconds)
            && file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
 }
 
-// Everything in the folder but the file and its lock (with the locks Qt
-// takes for a moment to clear a stale one).
-QStringList Others(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.removeAll(QStringLiteral("scores.txt"));
-    static const QRegularExpression locks(QStringLiteral("^scores\\.txt\\.lock(\\.rmlock)*$"));
-    names.removeIf([](const QString &name) { return locks.match(name).hasMatch(); });
-    names.sort();
-    return names;
-}
-
 } // namespace
 
-class TestScoreStore : public QObject
+class TestScoreStore : public TScoresTest
 {
     Q_OBJECT
 
@@ -105,20 +65,11 @@ private slots:
 
     void problemsInTheGamesWords_data();
     void problemsInTheGamesWords();
-
-private:
-    std::unique_ptr<QTemporaryDir> FHome;
-    QString FFolder;
-    QString FFile;
 };
 
 void TestScoreStore::init()
 {
-    FHome = std::make_unique<QTemporaryDir>();
-    QVERIFY(FHome->isValid());
-    qputenv("XDG_DATA_HOME", FHome->path().toUtf8());
-    FFolder = FHome->filePath(QStringLiteral("zembliki"));
-    FFile = FFolder + QStringLiteral("/scores.txt");
+    MakeDataHome();
 }
 
 void TestScoreStore::fileLivesInTheXdgDataFolder()

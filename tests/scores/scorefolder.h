@@ -1,0 +1,82 @@
+#pragma once
+
+#include "scorefile.h"
+#include "scoretable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+// What the tests of the best scores on disk share: results known by their
+// points, the files that hold them, and a data folder of each test's own.
+
+inline TScore Result(int points, TGameLevel level = glIntermediate, std::optional<unsigned> seed = {})
+{
+    return {level, points, 1'797'410'727 + points, "Gracz " + std::to_string(points), seed};
+}
+
+// The table a file holds that took these results in this order.
+inline QByteArray FileWith(const std::initializer_list<TScore> &scores)
+{
+    TScoreTable table;
+    std::uint64_t recorded = 0;
+    for (TScore score : scores) {
+        score.Recorded = ++recorded;
+        table.Add(score);
+    }
+    return ScoreFile::Write(table);
+}
+
+inline QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Everything in the folder but the file and its lock (with the locks Qt
+// takes for a moment to clear a stale one, which a kill can leave too),
+// sorted.
+inline QStringList Others(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral("scores.txt"));
+    static const QRegularExpression locks(QStringLiteral("^scores\\.txt\\.lock(\\.rmlock)*$"));
+    names.removeIf([](const QString &name) { return locks.match(name).hasMatch(); });
+    names.sort();
+    return names;
+}
+
+// A test class whose every function gets a data folder of its own
+// (XDG_DATA_HOME), where the scores file is FFile, in FFolder.
+class TScoresTest : public QObject
+{
+protected:
+    void MakeDataHome()
+    {
+        FHome = std::make_unique<QTemporaryDir>();
+        QVERIFY(FHome->isValid());
+        qputenv("XDG_DATA_HOME", FHome->path().toUtf8());
+        FFolder = FHome->filePath(QStringLiteral("zembliki"));
+        FFile = FFolder + QStringLiteral("/scores.txt");
+    }
+
+    std::unique_ptr<QTemporaryDir> FHome;
+    QString FFolder;
+    QString FFile;
+};
