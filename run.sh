@@ -9,7 +9,9 @@
 #
 # The builds are the presets of CMakePresets.json: gcc (build/), clang
 # (build-clang/) and sanitize (build-sanitize/); play builds the game alone in
-# build/. Tests are chosen by their labels (tests/CMakeLists.txt).
+# build-play/, a folder of its own, so that it never leaves build/'s test
+# programs behind their sources. Tests are chosen by their labels
+# (tests/CMakeLists.txt).
 #
 # Debian 12. Packages come from Debian only; the script asks for root (sudo)
 # just for installing them.
@@ -39,7 +41,7 @@ build() {
 if [ "$mode" = play ]; then
     install_missing "${build_packages[@]}"
     build play
-    exec build/ui/zembliki "$@"
+    exec build-play/ui/zembliki "$@"
 fi
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
