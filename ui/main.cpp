@@ -6,6 +6,7 @@
 #include "placement.h"
 #include "quoting.h"
 #include "scorescommand.h"
+#include "standardstreams.h"
 #include "termination.h"
 #include "translation.h"
 #include "windowsystem.h"
@@ -59,6 +60,7 @@ int Wrong(const std::string &line)
 
 int main(int argc, char *argv[])
 {
+    OpenClosedStandardStreams();
     NoteTerminationSignals();
 
     // The player's language, before the first word is printed.
