@@ -163,5 +163,6 @@ for row in "${rows[@]}"; do
     rm -f "$stdout" "$stderr"
 done
 
+rm -f "$cookie"
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: ${#rows[@]} command lines"
