@@ -164,6 +164,8 @@ private slots:
     void clientAreaMakesRoomForTheFrame();
     void clientAreaStandsWhereThePlayerAsked_data();
     void clientAreaStandsWhereThePlayerAsked();
+    void onlyAFinishedFrameCounts_data();
+    void onlyAFinishedFrameCounts();
 };
 
 void TestDialogs::windowFrame_data()
@@ -876,6 +878,29 @@ void TestDialogs::clientAreaStandsWhereThePlayerAsked()
     QFETCH(QRect, placed);
     const TWindowPosition position{offsets.x(), offsets.y(), fromRight, fromBottom};
     QCOMPARE(ClientAreaAt(client, QMargins(1, 24, 1, 1), position, desktop, area), placed);
+}
+
+// A window is placed for its frame only once the window manager has
+// finished it. Taken while openbox still built it, one pixel wide, the frame
+// of the end-of-game box put the box's corner, not its middle, in the middle
+// of the screen, and it stayed there.
+void TestDialogs::onlyAFinishedFrameCounts_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("none yet") << QMargins() << false;
+    QTest::newRow("title bar and borders") << QMargins(1, 20, 1, 1) << true;
+    QTest::newRow("title bar alone") << QMargins(0, 24, 0, 0) << true;
+    QTest::newRow("borders alone") << QMargins(2, 2, 2, 2) << true;
+    QTest::newRow("one pixel round a 231 x 114 box") << QMargins(0, 0, -230, -113) << false;
+    QTest::newRow("reaching back at the top") << QMargins(1, -1, 1, 1) << false;
+}
+
+void TestDialogs::onlyAFinishedFrameCounts()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(bool, finished);
+    QCOMPARE(IsFinishedFrame(frame), finished);
 }
 
 QTEST_MAIN(TestDialogs)
