@@ -30,7 +30,7 @@ fail() {
 # A private X server for the rows that want one, and a display number that
 # nothing listens on for the rows that want a refusal.
 source "$(dirname "$0")/../xsession.sh"
-xsession_start || { echo "Xvfb did not start" >&2; exit 1; }
+xsession_start || { echo "the X session did not start" >&2; exit 1; }
 x11=$DISPLAY
 refused=":$(( ${x11#:} + 50 ))"
 unset DISPLAY
