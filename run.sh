@@ -76,9 +76,10 @@ aside() {
 
 # as_ordinary_user FOLDER COMMAND...: runs COMMAND on an account that is not
 # root, so that no test comes to pass only as root (CI runs as root). Root
-# hands the build folder FOLDER to the account nobody, gives it a home of
-# its own for the run, and runs COMMAND as nobody; anyone else runs it
-# as is. Where nobody cannot read the sources, the run says so at its end.
+# lends the build folder FOLDER to the account nobody, with a home of its own
+# for the run, runs COMMAND as nobody and takes the folder back, whatever
+# came of it; anyone else runs COMMAND as is. Where nobody cannot read the
+# sources, the run says so at its end.
 not_as_ordinary_user=
 as_ordinary_user() {
     local folder=$1
@@ -93,10 +94,14 @@ as_ordinary_user() {
         "$@"
         return
     fi
+    local owner status=0
+    owner=$(stat -c %u:%g "$folder")
     nobody_home=$(mktemp -d)
     chown nobody:nogroup "$nobody_home"
     chown -R nobody:nogroup "$folder"
-    "${as_nobody[@]}" env -u XDG_RUNTIME_DIR HOME="$nobody_home" USER=nobody LOGNAME=nobody "$@"
+    "${as_nobody[@]}" env -u XDG_RUNTIME_DIR HOME="$nobody_home" USER=nobody LOGNAME=nobody "$@" || status=$?
+    chown -R "$owner" "$folder"
+    return "$status"
 }
 
 # finish INDEX WHAT: waits for the INDEXth work set aside, shows its output,
