@@ -61,8 +61,10 @@ build gcc
 aside_pids=()
 aside_logs=()
 nobody_home=
+lent_folder=
+lent_owner=
 trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done; rm -f "${aside_logs[@]}"
-      [ -z "$nobody_home" ] || rm -rf "$nobody_home"' EXIT
+      [ -z "$nobody_home" ] || rm -rf "$nobody_home"; [ -z "$lent_folder" ] || chown -R "$lent_owner" "$lent_folder"' EXIT
 
 # aside NICENESS COMMAND: runs COMMAND in the background as described above.
 aside() {
@@ -94,13 +96,15 @@ as_ordinary_user() {
         "$@"
         return
     fi
-    local owner status=0
-    owner=$(stat -c %u:%g "$folder")
+    local status=0
     nobody_home=$(mktemp -d)
     chown nobody:nogroup "$nobody_home"
+    lent_owner=$(stat -c %u:%g "$folder")
+    lent_folder=$folder
     chown -R nobody:nogroup "$folder"
     "${as_nobody[@]}" env -u XDG_RUNTIME_DIR HOME="$nobody_home" USER=nobody LOGNAME=nobody "$@" || status=$?
-    chown -R "$owner" "$folder"
+    chown -R "$lent_owner" "$folder"
+    lent_folder=
     return "$status"
 }
 
