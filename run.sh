@@ -4,12 +4,15 @@
 #   ./run.sh play   build and start the game (options after it go to the game,
 #                   such as --seed 42)
 #   ./run.sh test   build and run every test, warnings as errors; then the
-#                   unit, window and system tests under the sanitizers; the
+#                   unit, window and system tests under the sanitizers, on
+#                   an ordinary account (as nobody when run as root); the
 #                   rules and scene tests again with Clang
 #
 # The builds are the presets of CMakePresets.json: gcc (build/), clang
 # (build-clang/) and sanitize (build-sanitize/); play builds the game alone in
-# build/. Tests are chosen by their labels (tests/CMakeLists.txt).
+# build-play/, a folder of its own, so that it never leaves build/'s test
+# programs behind their sources. Tests are chosen by their labels
+# (tests/CMakeLists.txt).
 #
 # Debian 12. Packages come from Debian only; the script asks for root (sudo)
 # just for installing them.
@@ -39,7 +42,7 @@ build() {
 if [ "$mode" = play ]; then
     install_missing "${build_packages[@]}"
     build play
-    exec build/ui/zembliki "$@"
+    exec build-play/ui/zembliki "$@"
 fi
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
@@ -57,7 +60,11 @@ build gcc
 # for, then the Clang build, then the checks.
 aside_pids=()
 aside_logs=()
-trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done; rm -f "${aside_logs[@]}"' EXIT
+nobody_home=
+lent_folder=
+lent_owner=
+trap 'for pid in "${aside_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done; rm -f "${aside_logs[@]}"
+      [ -z "$nobody_home" ] || rm -rf "$nobody_home"; [ -z "$lent_folder" ] || chown -R "$lent_owner" "$lent_folder"' EXIT
 
 # aside NICENESS COMMAND: runs COMMAND in the background as described above.
 aside() {
@@ -67,6 +74,38 @@ aside() {
         aside "$1" "$2" >"$log" 2>&1 &
     aside_pids+=($!)
     aside_logs+=("$log")
+}
+
+# as_ordinary_user FOLDER COMMAND...: runs COMMAND on an account that is not
+# root, so that no test comes to pass only as root (CI runs as root). Root
+# lends the build folder FOLDER to the account nobody, with a home of its own
+# for the run, runs COMMAND as nobody and takes the folder back, whatever
+# came of it; anyone else runs COMMAND as is. Where nobody cannot read the
+# sources, the run says so at its end.
+not_as_ordinary_user=
+as_ordinary_user() {
+    local folder=$1
+    shift
+    if [ "$(id -u)" -ne 0 ]; then
+        "$@"
+        return
+    fi
+    local as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    if ! "${as_nobody[@]}" test -r "$PWD/CMakePresets.json"; then
+        not_as_ordinary_user="nobody cannot read $PWD, so '$*' ran as root"
+        "$@"
+        return
+    fi
+    local status=0
+    nobody_home=$(mktemp -d)
+    chown nobody:nogroup "$nobody_home"
+    lent_owner=$(stat -c %u:%g "$folder")
+    lent_folder=$folder
+    chown -R nobody:nogroup "$folder"
+    "${as_nobody[@]}" env -u XDG_RUNTIME_DIR HOME="$nobody_home" USER=nobody LOGNAME=nobody "$@" || status=$?
+    chown -R "$lent_owner" "$folder"
+    lent_folder=
+    return "$status"
 }
 
 # finish INDEX WHAT: waits for the INDEXth work set aside, shows its output,
@@ -85,9 +124,9 @@ aside 19 'ctest --preset lint'
 ctest --preset gcc --label-exclude '^lint$'
 
 # Once more with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer: the unit, window and system tests.
+# LeakSanitizer: the unit, window and system tests, on an ordinary account.
 finish 0 "the sanitizer build"
-ctest --preset sanitize
+as_ordinary_user build-sanitize ctest --preset sanitize
 
 # The rules and the scene once more with Clang: a second compiler warns
 # where the first does not.
@@ -95,3 +134,8 @@ finish 1 "the Clang build"
 ctest --preset clang
 
 finish 2 "the source checks"
+
+if [ -n "$not_as_ordinary_user" ]; then
+    echo "run.sh: NOT CHECKED on an ordinary account: $not_as_ordinary_user." \
+        "Check out into a folder every account can read to check it." >&2
+fi

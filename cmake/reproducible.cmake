@@ -7,8 +7,13 @@
 #
 # The compiler writes the source and build folders into the debugging notes,
 # from which the linker computes the program's build id: they are recorded as
-# "." and "build" instead. (gdb finds the sources when started in the source
-# folder.)
+# "." and "build" instead, wherever the two sit: the build folder inside the
+# sources, beside them or anywhere else. (gdb finds the sources when started
+# in the source folder.) The compiler tries the maps from the last one given
+# and takes the first whose folder begins the path, letter by letter: the
+# longer folder goes last, so that neither map takes the other's paths where
+# one folder's name begins the other's (build/ inside the sources, or
+# zembliki-build/ beside zembliki/).
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ZEMBLIKI_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
@@ -24,7 +29,20 @@ else()
     endif()
 endif()
 
-add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+#
+# moc's output names the header it was made from, and the compiler records
+# that name too: as a path relative to the output (../../../ui/mainform.h)
+# it would differ with the build folder's place. moc names it as the
+# compiler finds it on the include path instead, which the maps turn into
+# ./ui/mainform.h.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
+string(LENGTH "${PROJECT_SOURCE_DIR}" source_length)
+string(LENGTH "${PROJECT_BINARY_DIR}" build_length)
+if(source_length GREATER build_length)
+    add_compile_options("-ffile-prefix-map=${PROJECT_BINARY_DIR}=build" "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+else()
+    add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+endif()
 
 # The resource compiler stores a time with every item it packs: the build's
 # one, not the time the file was checked out or made. Called in each folder

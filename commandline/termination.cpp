@@ -27,8 +27,9 @@ void NoteSignal(int /*signal*/)
 }
 
 // A program started with stdin, stdout or stderr closed would get that
-// number for its socket, and what it prints there would vanish into the
-// socket instead of failing. The socket's ends are kept above them.
+// number for its socket, and what it prints there would go into the socket.
+// main opens /dev/null on them first (standardstreams.h); where it could
+// not, the socket's ends are kept above them all the same.
 int AboveStandardStreams(int descriptor)
 {
     if (descriptor > STDERR_FILENO)

@@ -18,10 +18,33 @@ wait_bounded() {
     return "$status"
 }
 
+# still_ours PID: whether the process is still a child of this script. One
+# that ended and was waited for gives its number back, and on a busy machine
+# (pid_max is 32768) another program soon has it: that one is not ours to end.
+still_ours() {
+    local stat parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    # After the name, which ends at the last ")": the state, then the parent.
+    read -r _ parent _ <<<"${stat##*) }"
+    [ "$parent" = "$$" ]
+}
+
+# group_ours GROUP: whether the process group is ours to end: its leader is
+# still our child, or has gone while members may be left. While any member
+# is left, no new process can take the group's number.
+group_ours() {
+    still_ours "$1" || [ ! -e "/proc/$1" ]
+}
+
 end_started_processes() {
     local pid
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
+        if [ "${pid#-}" = "$pid" ]; then
+            still_ours "$pid" || continue
+        else
+            group_ours "${pid#-}" || continue
+        fi
         kill -- "$pid" 2>/dev/null || continue
         if [ "${pid#-}" = "$pid" ]; then
             wait_bounded "$pid" 5 || true

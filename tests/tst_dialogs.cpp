@@ -177,6 +177,8 @@ private slots:
     void clientAreaStandsWhereThePlayerAsked_data();
     void clientAreaStandsWhereThePlayerAsked();
     void messageBoxesLeaveRoomForTheirTitle();
+    void onlyAFinishedFrameCounts_data();
+    void onlyAFinishedFrameCounts();
 };
 
 void TestDialogs::windowFrame_data()
@@ -995,6 +997,29 @@ void TestDialogs::messageBoxesLeaveRoomForTheirTitle()
     // pixels), which openbox's icon and three buttons do not fit.
     QVERIFY(TMessageBox::TitleBarWidth(QStringLiteral("Zembliki"))
             > QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Zembliki")) + 100);
+}
+
+// A window is placed for its frame only once the window manager has
+// finished it. Taken while openbox still built it, one pixel wide, the frame
+// of the end-of-game box put the box's corner, not its middle, in the middle
+// of the screen, and it stayed there.
+void TestDialogs::onlyAFinishedFrameCounts_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("none yet") << QMargins() << false;
+    QTest::newRow("title bar and borders") << QMargins(1, 20, 1, 1) << true;
+    QTest::newRow("title bar alone") << QMargins(0, 24, 0, 0) << true;
+    QTest::newRow("borders alone") << QMargins(2, 2, 2, 2) << true;
+    QTest::newRow("one pixel round a 231 x 114 box") << QMargins(0, 0, -230, -113) << false;
+    QTest::newRow("reaching back at the top") << QMargins(1, -1, 1, 1) << false;
+}
+
+void TestDialogs::onlyAFinishedFrameCounts()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(bool, finished);
+    QCOMPARE(IsFinishedFrame(frame), finished);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "quoting.h"
 #include "scorescommand.h"
+#include "standardstreams.h"
 #include "systemerror.h"
 #include "terminal.h"
 #include "termination.h"
@@ -61,6 +62,7 @@ int Wrong(const std::string &line)
 
 int main(int argc, char *argv[])
 {
+    OpenClosedStandardStreams();
     NoteTerminationSignals();
 
     // The player's language, before the first word is printed.

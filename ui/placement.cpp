@@ -18,10 +18,13 @@ namespace {
 // Where the client area goes, for the window's frame.
 using TPlacement = std::function<QRect(const QWidget *window, const QMargins &frame)>;
 
+// The window manager's frame around the window, or none while it is not
+// known yet.
 QMargins FrameMargins(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return IsFinishedFrame(frame) ? frame : QMargins();
 }
 
 const QScreen *ScreenOf(const QWidget *window)
@@ -90,6 +93,11 @@ void PlaceNowAndWhenFramed(QWidget *window, const TPlacement &placement)
 }
 
 } // namespace
+
+bool IsFinishedFrame(const QMargins &frame)
+{
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
 
 QRect CentredClientArea(const QSize &client, const QMargins &frame, const QRect &area)
 {

@@ -19,6 +19,13 @@ void CentreOnScreen(QWidget *window);
 // keeps it. It replaces any placement the window had.
 void PlaceOnScreen(QWidget *window, const TWindowPosition &position);
 
+// Whether the window manager has finished the frame around a window, as the
+// window system reports it: a frame goes round the window, so none of its
+// sides is narrower than nothing. A frame window still being built (openbox
+// makes it one pixel wide before it sizes it) reads as a frame whose right
+// and bottom reach back into the window; no frame at all reads as none yet.
+bool IsFinishedFrame(const QMargins &frame);
+
 // Where a client area of that size goes so that the window, frame included,
 // lies in the middle of `area`, or starts at its top-left corner where it is
 // larger.

@@ -5,10 +5,12 @@
 # it prints on stdout and stderr (extended regular expressions; empty means
 # nothing at all), and whether a window appears: no, the title of the window
 # expected on the X server, or headless for a program that runs on without
-# any. A last, optional column takes stdout or stderr away: full (/dev/full)
-# or closed.
+# any. A last, optional column takes stdin, stdout or stderr away: full
+# (/dev/full) or closed. With stderr closed, Qt's logging is on, so that the
+# program writes there from the start, as it does with any warning: the
+# number of the closed stream must not pass to a file or socket it opens.
 # A window that appears is ended with SIGTERM, which must end the program
-# cleanly, with exit code 0.
+# cleanly, with exit code 0, within ten seconds.
 #
 #   play.sh GAME VERSION BROKEN_PLUGIN_FOLDER
 set -euo pipefail
@@ -28,7 +30,7 @@ fail() {
 # A private X server for the rows that want one, and a display number that
 # nothing listens on for the rows that want a refusal.
 source "$(dirname "$0")/../xsession.sh"
-xsession_start || { echo "Xvfb did not start" >&2; exit 1; }
+xsession_start || { echo "the X session did not start" >&2; exit 1; }
 x11=$DISPLAY
 refused=":$(( ${x11#:} + 50 ))"
 unset DISPLAY
@@ -82,6 +84,9 @@ rows=(
     "version into a closed stdout|--version|none|1||^zembliki: nie udało się wypisać odpowiedzi: Bad file|no|stdout closed"
     "wrong option, stderr full|--frobnicate|none|2|||no|stderr full"
     "wrong option, stderr closed|--seed x|none|2|||no|stderr closed"
+    "plain start, stdin closed|-|x11|0|||Zembliki|stdin closed"
+    "plain start, stdout closed|-|x11|0|||Zembliki|stdout closed"
+    "plain start, stderr closed|-|x11|0|||Zembliki|stderr closed"
 )
 
 # window_appears TITLE TENTHS: waits up to TENTHS tenths of a second for a
@@ -110,10 +115,11 @@ for row in "${rows[@]}"; do
     stdout=$(mktemp)
     stderr=$(mktemp)
     case "$stream" in
+        "stdin closed") "${environment[@]}" "$game" "${words[@]}" <&- >"$stdout" 2>"$stderr" & ;;
         "stdout full") "${environment[@]}" "$game" "${words[@]}" >/dev/full 2>"$stderr" & ;;
         "stdout closed") "${environment[@]}" "$game" "${words[@]}" >&- 2>"$stderr" & ;;
         "stderr full") "${environment[@]}" "$game" "${words[@]}" >"$stdout" 2>/dev/full & ;;
-        "stderr closed") "${environment[@]}" "$game" "${words[@]}" >"$stdout" 2>&- & ;;
+        "stderr closed") "${environment[@]}" QT_LOGGING_RULES='qt.qpa.*=true' "$game" "${words[@]}" >"$stdout" 2>&- & ;;
         *) "${environment[@]}" "$game" "${words[@]}" >"$stdout" 2>"$stderr" & ;;
     esac
     pid=$!
@@ -129,7 +135,7 @@ for row in "${rows[@]}"; do
         kill -TERM "$pid"
     fi
     status=0
-    wait "$pid" || status=$?
+    wait_bounded "$pid" 10 || status=$?
     # A window must never appear where none is expected.
     if [ "$window" = no ] && [ "$display" = x11 ] &&
         DISPLAY=$x11 xdotool search --onlyvisible --classname '^zembliki$' >/dev/null 2>&1; then
@@ -157,5 +163,6 @@ for row in "${rows[@]}"; do
     rm -f "$stdout" "$stderr"
 done
 
+rm -f "$cookie"
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: ${#rows[@]} command lines"

@@ -3,7 +3,10 @@
 # set (no SOURCE_DATE_EPOCH): the package the debpackage test made from the
 # build folder, and a second one built here from a copy of the sources in
 # another folder, whose files carry another time, as a second checkout's do,
-# and packed later. Only what the package holds is built the second time:
+# and packed later. The second build folder sits outside its sources and
+# deeper than the first sits in its own, as `cmake -S zembliki -B
+# elsewhere/build` places it: any path the build recorded relative to its
+# folder would differ. Only what the package holds is built the second time:
 # the program and its documents. On a difference it says what differs.
 #
 #   reproducible.sh CMAKE CPACK SOURCE_FOLDER BUILD_FOLDER FIRST_PACKAGE_FOLDER WORK_FOLDER
@@ -41,18 +44,17 @@ for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER CMAK
     grep -q "^$name:" "$build/CMakeCache.txt" && options+=("-D$name=$(setting "$name")")
 done
 started=$(date +%s)
-# Where the build uses ccache, the second build's compilations come from it:
-# ccache hashes each one's preprocessed sources and options, with paths taken
-# relative to the source folder (CMakeLists.txt), so a compilation whose input
-# names the folder or the time is compiled afresh and compared. What runs
-# again in any case is what stamps a build: the resource compiler, the
-# linker, the documents and the packing. Without ccache everything is built
-# twice.
-env -u SOURCE_DATE_EPOCH "$cmake" -S "$work/source" -B "$work/source/build" -DBUILD_TESTING=OFF "${options[@]}" \
+# The compiler sees the folders' own absolute paths (CMakeLists.txt), so
+# ccache, where the build uses it, finds none of the first build's
+# compilations for the second: everything is compiled afresh the first time
+# this folder builds a commit, and comes from ccache when it builds the same
+# commit again.
+second_build=$work/out/of/tree/build
+env -u SOURCE_DATE_EPOCH "$cmake" -S "$work/source" -B "$second_build" -DBUILD_TESTING=OFF "${options[@]}" \
     >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "configure"; }
-env -u SOURCE_DATE_EPOCH "$cmake" --build "$work/source/build" --parallel 2 --target zembliki zembliki_documents \
+env -u SOURCE_DATE_EPOCH "$cmake" --build "$second_build" --parallel 2 --target zembliki zembliki_documents \
     >>"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
-env -u SOURCE_DATE_EPOCH "$cpack" -G DEB --config "$work/source/build/CPackConfig.cmake" -B "$work/package" \
+env -u SOURCE_DATE_EPOCH "$cpack" -G DEB --config "$second_build/CPackConfig.cmake" -B "$work/package" \
     >>"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "cpack"; }
 second=$(find "$work/package" -maxdepth 1 -name 'zembliki_*.deb')
 echo "second build and package: $(($(date +%s) - started)) s"

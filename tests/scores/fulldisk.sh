@@ -3,8 +3,14 @@
 # for the table, or that is read-only: the save fails with the reason in the
 # player's words, and the old file stays byte for byte as it was. The disk is
 # a small tmpfs in a mount namespace of the test's own, which nothing else
-# sees and which ends with the test (root only; as root no permission stops a
-# write, so only a full or read-only disk can).
+# sees and which ends with the test. (Inside it the test is root, over its
+# own mounts only; as root no permission stops a write, so only a full or
+# read-only disk can.)
+#
+# Root makes the namespace itself; an ordinary account makes it inside a
+# user namespace of its own, where the kernel allows those (Debian's does).
+# Where neither can, the test says why and ends with 77, which CTest reports
+# as skipped.
 #
 #   fulldisk.sh RECORDER GAME WORK_FOLDER
 set -euo pipefail
@@ -14,7 +20,19 @@ game=$2
 work=$3
 
 if [ "${ZEMBLIKI_OWN_MOUNTS:-}" != 1 ]; then
-    exec unshare --mount --propagation private env ZEMBLIKI_OWN_MOUNTS=1 bash "$0" "$@"
+    mkdir -p "$work/disk"
+    refusals=()
+    for way in "--mount" "--user --map-root-user --mount"; do
+        read -ra options <<<"$way --propagation private"
+        # Whether a tmpfs can be mounted that way, in a namespace that ends at once.
+        if said=$(unshare "${options[@]}" mount -t tmpfs -o size=64k zembliki-probe "$work/disk" 2>&1); then
+            exec unshare "${options[@]}" env ZEMBLIKI_OWN_MOUNTS=1 bash "$0" "$@"
+        fi
+        refusals+=("unshare $way: ${said//$'\n'/ }")
+    done
+    echo "SKIPPED: no mount namespace of the test's own for a small disk:" >&2
+    printf '  %s\n' "${refusals[@]}" >&2
+    exit 77
 fi
 
 fail() {
@@ -78,8 +96,9 @@ done
 echo "a failed result, saved with the next: $(grep -c intermediate "$file") results of the level in the file"
 cp "$file" "$work/before"
 
-# Read-only.
-mount -o remount,ro "$disk"
+# Read-only: the mount, which a user namespace may make read-only where it
+# may not remount the whole file system; writing fails all the same (EROFS).
+mount -o remount,bind,ro "$disk"
 expect_refused "read-only disk" "dysk jest tylko do odczytu"
 
 # The old table is still there to read, from the game itself.

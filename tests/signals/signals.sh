@@ -18,11 +18,17 @@
 # It prints what it counted: the rounds, those that came before main, and
 # the slowest ending.
 #
-#   signals.sh GAME [SECONDS]
+# What each copy of the program says on stderr is kept in WORK_FOLDER, and
+# shown when it fails.
+#
+#   signals.sh GAME SECONDS WORK_FOLDER
 set -euo pipefail
 
 game=$1
-limit=${2:-1}
+limit=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
 source "$(dirname "$0")/../processes.sh"
 
 fail() {
@@ -38,9 +44,9 @@ rounds=0 early=0 slowest=0 wayland_rounds=0
 # come, and one for the rest; and a Wayland compositor.
 source "$(dirname "$0")/../xsession.sh"
 source "$(dirname "$0")/../realwindow/windows.sh"
-xsession_start || fail "Xvfb did not start"
+xsession_start || fail "the X session did not start"
 x11=$DISPLAY
-xsession_start || fail "the second Xvfb did not start"
+xsession_start || fail "the second X session did not start"
 x11_end=$DISPLAY
 unset DISPLAY
 [ -n "${XDG_RUNTIME_DIR:-}" ] || fail "XDG_RUNTIME_DIR is not set"
@@ -61,6 +67,7 @@ on_wayland=(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland)
 # once the process runs a program of its own: until then it is a copy of
 # this script, which a signal would make end everything it started.
 shell=$(readlink "/proc/$$/exe")
+started=0
 start() {
     local signals=(--default-signal=INT,HUP,TERM)
     if [ "$1" = ignoring ]; then
@@ -70,7 +77,9 @@ start() {
     local launcher=() arguments=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do launcher+=("$1"); shift; done
     [ $# -gt 0 ] && shift && arguments=("$@")
-    "${launcher[@]}" env "${signals[@]}" "$game" "${arguments[@]}" >/dev/null 2>&1 &
+    started=$((started + 1))
+    game_errors=$work/game-$started.err
+    "${launcher[@]}" env "${signals[@]}" "$game" "${arguments[@]}" >/dev/null 2>"$game_errors" &
     game_pid=$!
     pids+=("$game_pid")
     while [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$shell" ]; do :; done
@@ -92,18 +101,28 @@ ends_cleanly() {
 
 # Whether the process runs the game yet and has its handlers for SIGHUP,
 # SIGINT and SIGTERM (bits 0, 1 and 14 of SigCgt) in place, and how many
-# threads it has.
+# threads it has; or whether it has gone. The status is read in one go:
+# the kernel writes it afresh for each read at another place, so lines read
+# one at a time may come from moments apart, the handlers' from after the
+# program ended (none) and the threads' from before.
 game_path=$(realpath "$game")
 status_of() {
-    local key value caught=0 threads=0
-    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$game_path" ] || { echo "starting 1"; return; }
+    local exe status key value state="" caught=0 threads=0
+    exe=$(readlink "/proc/$1/exe" 2>/dev/null) || true
+    [ -n "$exe" ] || { echo "gone 0"; return; }
+    [ "$exe" = "$game_path" ] || { echo "starting 1"; return; }
+    status=$(cat "/proc/$1/status" 2>/dev/null) || true
     while read -r key value _; do
         case "$key" in
+            State:) state=$value ;;
             SigCgt:) caught=$((16#$value)) ;;
             Threads:) threads=$value ;;
         esac
-    done <"/proc/$1/status"
-    if [ $((caught & 0x4003)) -eq $((0x4003)) ]; then echo "caught $threads"; else echo "default $threads"; fi
+    done <<<"$status"
+    case "$state" in
+        "" | Z | X) echo "gone $threads" ;;
+        *) if [ $((caught & 0x4003)) -eq $((0x4003)) ]; then echo "caught $threads"; else echo "default $threads"; fi ;;
+    esac
 }
 
 # timing_round PLATFORM DELAY SIGNAL
@@ -119,7 +138,11 @@ timing_round() {
         [ "$platform" = x11 ] || wayland_rounds=$((wayland_rounds + 1))
         return
     fi
-    [ "$handlers" = gone ] && fail "$platform: the program ended by itself within ${delay}s"
+    if [ "$handlers" = gone ]; then
+        local status=0
+        wait "$game_pid" || status=$?
+        fail "$platform: the program ended by itself within ${delay}s, exit code $status: $(cat "$game_errors")"
+    fi
     [ "$threads" -eq 1 ] ||
         fail "$platform, ${delay}s after start: start-up had begun ($threads threads) without the signal handlers"
     # Before main: nothing can be caught yet.
@@ -132,14 +155,21 @@ window_on() {
     DISPLAY=$1 timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1
 }
 
-# activate DISPLAY WINDOW: gives the window the focus. A window manager that
-# is still starting on a busy machine may refuse at first.
+# activate DISPLAY WINDOW: gives the window the focus, and sees that it has
+# it (xdotool's --sync gives up after a while, saying nothing). A window
+# manager on a busy machine may be slow to grant it.
 activate() {
-    for _ in $(seq 25); do
-        DISPLAY=$1 xdotool windowactivate --sync "$2" 2>/dev/null && return 0
-        sleep 0.2
+    for _ in $(seq 20); do
+        DISPLAY=$1 xdotool windowactivate "$2" 2>/dev/null || true
+        for _ in $(seq 5); do
+            [ "$(DISPLAY=$1 xdotool getactivewindow 2>/dev/null)" = "$2" ] && return 0
+            sleep 0.1
+        done
     done
-    fail "the window manager on $1 did not activate window $2"
+    fail "the window manager on $1 did not activate window $2;" \
+        "active: $(DISPLAY=$1 xprop -root _NET_ACTIVE_WINDOW 2>&1);" \
+        "window: $(DISPLAY=$1 xprop -id "$2" WM_STATE _NET_WM_STATE WM_NAME 2>&1 | tr '\n' ' ');" \
+        "window manager: $(DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
 }
 
 # --- The end-of-game box: a game started now ends in 30 seconds. -----------

@@ -39,7 +39,7 @@ fail() {
 }
 
 source "$(dirname "$0")/../xsession.sh"
-xsession_start || fail "Xvfb did not start"
+xsession_start || fail "the X session did not start"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 QT_QPA_PLATFORM=xcb "$game" &

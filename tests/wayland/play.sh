@@ -118,7 +118,7 @@ env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$without/zembl
 # back to X11 and the game opens as usual; Qt's note on the missing plugin
 # tells the player what to install.
 source "$(dirname "$0")/../xsession.sh"
-xsession_start || fail "Xvfb did not start"
+xsession_start || fail "the X session did not start"
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" "$without/zembliki" \
     >"$work/fallback.out" 2>"$work/fallback.err" &
 game_pid=$!
