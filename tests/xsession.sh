@@ -11,46 +11,76 @@
 
 xsession_start() {
     local wm=${1:-openbox}
-    local displayfile
+    # A window manager that ends as it starts has been seen once, on a busy
+    # machine, with no word of why: what the two said is shown, and the
+    # session is made once more on a display of its own.
+    xsession_try "$wm" && return 0
+    echo "the X session with $wm did not start; once more" >&2
+    xsession_try "$wm"
+}
+
+# xsession_try WM: one X server and its window manager; on failure, what
+# they said.
+xsession_try() {
+    local wm=$1
+    local displayfile logs
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-    pids+=($!)
+    logs=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >"$logs/Xvfb" 2>&1 &
+    local server_pid=$!
+    pids+=("$server_pid")
     # Up to 30 seconds for each to start: a busy machine may be slow.
     for _ in $(seq 300); do [ -s "$displayfile" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$displayfile")"
     rm -f "$displayfile"
     if [ "$DISPLAY" = ":" ]; then
-        echo "Xvfb did not start" >&2
+        echo "Xvfb did not start:" >&2
+        cat "$logs/Xvfb" >&2
+        rm -rf "$logs"
         return 1
     fi
     local wm_pid
     case "$wm" in
         openbox)
-            openbox --sm-disable >/dev/null 2>&1 &
+            openbox --sm-disable >"$logs/$wm" 2>&1 &
             wm_pid=$!
             pids+=("$wm_pid")
             ;;
         xfwm4)
             # Its own process group, so that the D-Bus daemon and the
             # helpers it starts end with it. No accessibility bus is wanted.
-            NO_AT_BRIDGE=1 setsid dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 &
+            NO_AT_BRIDGE=1 setsid dbus-run-session -- xfwm4 --compositor=off >"$logs/$wm" 2>&1 &
             wm_pid=$!
             pids+=("-$wm_pid")
             ;;
         *)
             echo "no such window manager: $wm" >&2
+            rm -rf "$logs"
             return 1
             ;;
     esac
     # The window manager has taken the screen once it names itself on the
     # root. Without one, focus and activation would fail later, and less
     # clearly.
+    local problem=
     for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$wm_pid" 2>/dev/null || { echo "$wm ended as it started on $DISPLAY" >&2; return 1; }
+        kill -0 "$wm_pid" 2>/dev/null || { problem="$wm ended as it started on $DISPLAY"; break; }
         sleep 0.1
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        { echo "$wm did not take the screen of $DISPLAY in 30 seconds" >&2; return 1; }
+    if [ -z "$problem" ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        problem="$wm did not take the screen of $DISPLAY in 30 seconds"
+    fi
+    if [ -n "$problem" ]; then
+        kill -0 "$server_pid" 2>/dev/null || problem="$problem (Xvfb had ended)"
+        echo "$problem; $wm said:" >&2
+        cat "$logs/$wm" >&2
+        echo "Xvfb said:" >&2
+        cat "$logs/Xvfb" >&2
+        kill "$server_pid" 2>/dev/null || true
+        rm -rf "$logs"
+        return 1
+    fi
+    rm -rf "$logs"
     sleep 0.3
 }

@@ -29,13 +29,16 @@ fail() {
     exit 1
 }
 
+# The folders that hold no text of the program's are not read at all: a
+# build folder may hold folders the account running the test cannot read.
 unread=$(cd "$sources" &&
-    grep -rlE --include='*.cpp' --include='*.h' '(\btr|::translate)\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|LevelCaption\(' . |
-    grep -vE '^\./(tests|bench|resources/art|build[^/]*)/' |
+    grep -rlE --include='*.cpp' --include='*.h' --exclude-dir='build*' --exclude-dir=.git --exclude-dir=tests \
+        --exclude-dir=bench '(\btr|::translate)\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|LevelCaption\(' . |
+    grep -vE '^\./resources/art/' |
     while read -r file; do grep -qxF "$sources/${file#./}" "$list" || echo "  ${file#./}"; done)
 [ -z "$unread" ] || fail "files with translatable texts that lupdate does not read:
 $unread
-Add their library to the list in translations/CMakeLists.txt."
+Add their folder to ZEMBLIKI_SOURCE_FOLDERS in CMakeLists.txt."
 
 rm -rf "$work"
 mkdir -p "$work"
