@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -45,8 +46,16 @@ const QString WatchName = QStringLiteral("FramePlacement");
 // Watches a window until the window manager has framed it, then places it
 // again with its frame and stops watching, so that a window the player has
 // moved stays where it was put. It looks whenever the window is shown, moved,
-// activated or painted: whichever comes last after the framing, the frame is
-// known by then.
+// resized, activated or painted: whichever comes last after the framing, the
+// frame is known by then.
+//
+// Under X11 the frame is what the window manager's frame holds beyond the
+// client area as the window system last reported it, and a busy machine can
+// report a size the window no longer has: a message box's first size
+// (100x30) after it has sized itself to its text. A frame measured against
+// that size is no frame, and a placement made for it is off by half the
+// difference, so the watch waits until the reported size is the one the game
+// last gave the window.
 class TFrameWatch : public QObject
 {
 public:
@@ -54,6 +63,7 @@ public:
         : QObject(window)
         , FWindow(window)
         , FPlacement(std::move(placement))
+        , FGivenSize(window->size())
     {
         setObjectName(WatchName);
         window->installEventFilter(this);
@@ -62,10 +72,16 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != FWindow)
+            return QObject::eventFilter(watched, event);
         const QEvent::Type type = event->type();
-        const bool mayKnowFrame =
-            type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint;
-        if (watched == FWindow && mayKnowFrame) {
+        // The game's own resizes come as events it sends itself; the window
+        // system's reports come as spontaneous ones.
+        if (type == QEvent::Resize && !event->spontaneous())
+            FGivenSize = static_cast<QResizeEvent *>(event)->size();
+        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+                                  type == QEvent::WindowActivate || type == QEvent::Paint;
+        if (mayKnowFrame && FWindow->size() == FGivenSize) {
             const QMargins frame = FrameMargins(FWindow);
             if (!frame.isNull()) {
                 FWindow->removeEventFilter(this);
@@ -79,6 +95,7 @@ protected:
 private:
     QWidget *FWindow;
     TPlacement FPlacement;
+    QSize FGivenSize;
 };
 
 // Places the window now, and again once its frame is known; the newest

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The end-of-game box under a real window manager (openbox or xfwm4), in
 # Polish and in English and at every level: the window manager shows its
-# whole title beside its buttons. The title's picture, as the window manager
-# draws it on a wide window, must be found whole in the box's title bar; the
-# box's client and frame are measured and printed. The boxes' pictures, frame
+# whole title beside its buttons, and the box stands centred on the screen
+# with its frame. The title's picture, as the window manager draws it on a
+# wide window, must be found whole in the box's title bar; the box's client
+# and frame are measured and printed. The boxes' pictures, frame
 # included, are left in the output folder (endbox-WM-LANGUAGE-LEVEL.png).
 #
 #   endboxes.sh ENDBOX OUTPUT_FOLDER WINDOW_MANAGER
@@ -57,9 +58,8 @@ for language in pl en; do
         probe_pid=$!
         pids+=("$probe_pid")
         box=$(box_window) || fail "$language, $level: no end box opened"
-        sleep 0.5
+        check_centred "$box" "end-of-game box ($language, $level)"
         read -r x y w h left right top bottom < <(window_frame "$box")
-        [ -n "$bottom" ] || fail "$language, $level: the box has no frame"
         whole=yes
         title_whole "$box" "$template" || whole=no
         echo "$language $level: client ${w}x$h, frame $left $right $top $bottom, $((left + w + right)) wide;" \

@@ -58,19 +58,6 @@ await_state() {
 
 source "$(dirname "$0")/windows.sh"
 
-# The frame, as the window manager draws it, is centred on the free area.
-check_centred() {
-    local window=$1 what=$2
-    local x y w h left right top bottom area_w area_h
-    read -r x y w h left right top bottom < <(window_frame "$window")
-    read -r area_w area_h < <(work_area)
-    [ -n "$bottom" ] || fail "the $what has no frame"
-    local dx=$((2 * (x - left) + left + w + right - area_w))
-    local dy=$((2 * (y - top) + top + h + bottom - area_h))
-    echo "$what: client ${w}x$h at $x,$y, frame $left $right $top $bottom, off centre by $((dx / 2)),$((dy / 2))"
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the $what is not centred with its frame"
-}
-
 # Best scores of the test's own: ten results on every level, written as a
 # player could write them by hand.
 export XDG_DATA_HOME=$out/data-$wm

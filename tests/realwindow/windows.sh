@@ -38,6 +38,26 @@ work_area() {
     xprop -root _NET_WORKAREA | sed 's/.*= //' | awk -F', ' '{ print $3, $4 }'
 }
 
+# check_centred WINDOW WHAT: the frame, as the window manager draws it, is
+# centred on the free area, once the window manager has framed the window
+# and the game has placed it with its frame (a busy machine may take a
+# moment). Prints where it stands.
+check_centred() {
+    local window=$1 what=$2
+    local x y w h left right top bottom area_w area_h dx dy
+    read -r area_w area_h < <(work_area)
+    for _ in $(seq 30); do
+        read -r x y w h left right top bottom < <(window_frame "$window")
+        dx=$((2 * (x - ${left:-0}) + ${left:-0} + w + ${right:-0} - area_w))
+        dy=$((2 * (y - ${top:-0}) + ${top:-0} + h + ${bottom:-0} - area_h))
+        [ -n "$bottom" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && break
+        sleep 0.1
+    done
+    echo "$what: client ${w}x$h at $x,$y, frame ${left:-none} $right $top $bottom, off centre by $((dx / 2)),$((dy / 2))"
+    [ -n "$bottom" ] || fail "the $what has no frame"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the $what is not centred with its frame"
+}
+
 # title_bar WINDOW FILE: the window's title bar as the screen shows it, the
 # frame's whole width, into the picture FILE.
 title_bar() {

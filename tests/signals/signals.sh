@@ -230,18 +230,7 @@ for _ in $(seq 100); do
 done
 box=$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | grep -vx "$end_main" | head -n 1)
 [ -n "$box" ] || fail "the end-of-game box did not open"
-# Centred once the window manager has framed it (a busy machine may take a
-# moment).
-read -r area_w area_h < <(DISPLAY=$x11_end work_area)
-for _ in $(seq 30); do
-    read -r x y w h left right top bottom < <(DISPLAY=$x11_end window_frame "$box")
-    dx=$((2 * (x - ${left:-0}) + ${left:-0} + w + ${right:-0} - area_w))
-    dy=$((2 * (y - ${top:-0}) + ${top:-0} + h + ${bottom:-0} - area_h))
-    [ -n "$top" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && break
-    sleep 0.1
-done
-echo "end-of-game box: ${w}x$h at $x,$y, frame ${top:-none}, off centre by $((dx / 2)),$((dy / 2))"
-[ -n "$top" ] && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the end-of-game box is not centred on the screen"
+DISPLAY=$x11_end check_centred "$box" "end-of-game box"
 ends_cleanly "$end_pid" HUP "the end-of-game box"
 
 echo "PASS: $rounds signals ended the program with exit code 0 ($wayland_rounds of them on Wayland)," \
