@@ -79,8 +79,8 @@ protected:
         // system's reports come as spontaneous ones.
         if (type == QEvent::Resize && !event->spontaneous())
             FGivenSize = static_cast<QResizeEvent *>(event)->size();
-        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
-                                  type == QEvent::WindowActivate || type == QEvent::Paint;
+        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
+                                  || type == QEvent::WindowActivate || type == QEvent::Paint;
         if (mayKnowFrame && FWindow->size() == FGivenSize) {
             const QMargins frame = FrameMargins(FWindow);
             if (!frame.isNull()) {
