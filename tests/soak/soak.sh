@@ -77,9 +77,12 @@ alive() {
     kill -0 "$game_pid" 2>/dev/null || fail "the program ended after $(elapsed) s (seed $seed)"
 }
 
-# Any other window of the program that is open: rules, About or game over.
+# Any other window of the program that is open: rules, About, game over, or
+# the best scores, which follow the game-over box when the result made the
+# table (its name cell takes the first Return, OK the next).
 dialog() {
-    xdotool search --onlyvisible --name '^(Zasady gry|O programie|Zembliki)$' 2>/dev/null | grep -vx "$window" | head -n 1
+    xdotool search --onlyvisible --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null |
+        grep -vx "$window" | head -n 1
 }
 
 close_dialogs() {
@@ -92,6 +95,16 @@ close_dialogs() {
         xdotool key Return
         count_closed=$((count_closed + 1))
         sleep 0.2
+    done
+}
+
+# Closes windows until none has opened for a second: the best scores come
+# a moment after the game-over box has closed.
+close_all_dialogs() {
+    for _ in $(seq 10); do
+        close_dialogs
+        sleep 1
+        [ -n "$(dialog)" ] || return 0
     done
 }
 
@@ -146,7 +159,7 @@ whole_game() {
         if [ -n "$(dialog)" ]; then
             games=$((games + 1))
             sleep 0.3
-            close_dialogs
+            close_all_dialogs
             return 0
         fi
         case $((RANDOM % 8)) in
@@ -187,7 +200,7 @@ done
 alive
 
 # Still answering: the window is there, and F2 changes what it shows.
-close_dialogs
+close_all_dialogs
 focus_game
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is no longer shown"
 [ "$(xdotool search --onlyvisible --name '^Zembliki$' | head -n 1)" = "$window" ] || fail "xdotool no longer finds the window"
