@@ -4,12 +4,12 @@
 #   ./run.sh play   build and start the game (options after it go to the game,
 #                   such as --seed 42)
 #   ./run.sh test   build and run every test, warnings as errors; then the
-#                   unit, window and system tests under the sanitizers, on
-#                   an ordinary account (as nobody when run as root); the
-#                   rules and scene tests again with Clang
+#                   unit, window and system tests once more, built with
+#                   Clang under the sanitizers, on an ordinary account (as
+#                   nobody when run as root)
 #
-# The builds are the presets of CMakePresets.json: gcc (build/), clang
-# (build-clang/) and sanitize (build-sanitize/); play builds the game alone in
+# The builds are the presets of CMakePresets.json: gcc (build/) and sanitize
+# (build-sanitize/, Clang's); play builds the game alone in
 # build-play/, a folder of its own, so that it never leaves build/'s test
 # programs behind their sources. Tests are chosen by their labels
 # (tests/CMakeLists.txt).
@@ -29,7 +29,7 @@ esac
 build_packages=(cmake make g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
                 qt6-l10n-tools qt6-tools-dev fonts-liberation fonts-dejavu-core groff-base)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
-               lintian man-db locales weston qt6-wayland xfwm4 dbus-daemon clang clang-format clang-tidy strace)
+               lintian man-db locales weston qt6-wayland xfwm4 dbus-daemon clang llvm clang-format clang-tidy strace)
 
 source tools/packages.sh
 
@@ -49,15 +49,15 @@ install_missing "${build_packages[@]}" "${test_packages[@]}"
 build gcc
 
 # The work that waits for nothing goes on beside the GCC build's tests, at
-# low processor and disk priority: the sanitizer and Clang builds, and the
-# source checks (clang-tidy takes minutes of processor). They take only what
+# low processor and disk priority: the sanitizer build, and the source
+# checks (clang-tidy takes minutes of processor). They take only what
 # the tests leave idle (the real-window tests mostly wait on their windows),
 # so the tests run as they would alone. Each runs in a session of its own,
 # which ends with this script: a failed test stops them. Linux shares the
 # processor between sessions before it looks at niceness (autogroup), so
 # each session lowers its own group's share too, in the order their results
 # are needed: the sanitizer build first, whose tests are the longest to wait
-# for, then the Clang build, then the checks.
+# for, then the checks.
 aside_pids=()
 aside_logs=()
 nobody_home=
@@ -118,22 +118,17 @@ finish() {
 }
 
 aside 10 'cmake --preset sanitize && cmake --build --preset sanitize'
-aside 17 'cmake --preset clang && cmake --build --preset clang'
 aside 19 'ctest --preset lint'
 
 ctest --preset gcc --label-exclude '^lint$'
 
-# Once more with AddressSanitizer, UndefinedBehaviorSanitizer and
+# Once more with Clang, a second compiler that warns where the first does
+# not, and with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer: the unit, window and system tests, on an ordinary account.
 finish 0 "the sanitizer build"
 as_ordinary_user build-sanitize ctest --preset sanitize
 
-# The rules and the scene once more with Clang: a second compiler warns
-# where the first does not.
-finish 1 "the Clang build"
-ctest --preset clang
-
-finish 2 "the source checks"
+finish 1 "the source checks"
 
 if [ -n "$not_as_ordinary_user" ]; then
     echo "run.sh: NOT CHECKED on an ordinary account: $not_as_ordinary_user." \

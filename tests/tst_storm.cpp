@@ -245,7 +245,7 @@ void TestStorm::invariantsHoldThroughAStorm()
     const long growth = ResidentKiB() - residentAfterWarmUp;
     qInfo("%d events, %d dialogs closed, resident memory grew by %ld KiB after warm-up", Events, closer.Closed, growth);
     QVERIFY(closer.Closed > 100);
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ZEMBLIKI_SANITIZE
     // The sanitizer holds freed memory back on purpose; growth means nothing there.
 #else
     QVERIFY2(growth < 1024, "resident memory grew by a mebibyte or more");

@@ -20,14 +20,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZEMBLIKI_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEMBLIKI_LEAK_CHECK 1
-#endif
-#endif
-#ifdef ZEMBLIKI_LEAK_CHECK
+#ifdef ZEMBLIKI_SANITIZE
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -204,7 +197,7 @@ void CloseWindowSystem(std::unique_ptr<TGameApplication> application)
     std::cout.flush();
     std::cerr.flush();
     static_cast<void>(std::fflush(nullptr));
-#ifdef ZEMBLIKI_LEAK_CHECK
+#ifdef ZEMBLIKI_SANITIZE
     // What ending at once would skip under the sanitizers.
     __lsan_do_leak_check();
 #endif
