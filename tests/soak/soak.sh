@@ -79,7 +79,7 @@ alive() {
 
 # Any other window of the program that is open: rules, About, game over, or
 # the best scores, which follow the game-over box when the result made the
-# table (its name cell takes the first Return, OK the next).
+# table.
 dialog() {
     xdotool search --onlyvisible --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null |
         grep -vx "$window" | head -n 1
