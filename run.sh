@@ -26,7 +26,7 @@ case "$mode" in
     *) echo "usage: $0 play|test" >&2; exit 2 ;;
 esac
 
-build_packages=(cmake make g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
+build_packages=(cmake make ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
                 qt6-l10n-tools qt6-tools-dev fonts-liberation fonts-dejavu-core groff-base)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
                lintian man-db locales weston qt6-wayland xfwm4 dbus-daemon clang llvm clang-format clang-tidy strace)
@@ -45,8 +45,23 @@ if [ "$mode" = play ]; then
     exec build-play/ui/zembliki "$@"
 fi
 
-install_missing "${build_packages[@]}" "${test_packages[@]}"
+install_missing "${build_packages[@]}"
+
+# What only the tests need installs while GCC builds, which needs none of
+# it: installing keeps a single core busy, or none while it downloads, and
+# the build takes whatever it leaves. sudo, where it asks, asks first. A
+# failed build leaves the installing to finish on its own: dpkg stopped
+# half-way would leave the system to mend.
+test_packages_log=$(mktemp)
+[ -z "$(missing_packages "${test_packages[@]}")" ] || as_root true
+install_missing "${test_packages[@]}" </dev/null >"$test_packages_log" 2>&1 &
+test_packages_pid=$!
 build gcc
+status=0
+wait "$test_packages_pid" || status=$?
+cat "$test_packages_log"
+rm -f "$test_packages_log"
+[ "$status" -eq 0 ] || { echo "run.sh: installing the tests' packages failed (above)" >&2; exit "$status"; }
 
 # The work that waits for nothing goes on beside the GCC build's tests, at
 # low processor and disk priority: the sanitizer build, and the source

@@ -1,20 +1,27 @@
 # Installs the Debian packages a script needs, only those missing, after
-# refreshing the package lists. Root only for installing: sudo when not root.
-# Source this file from bash, then: install_missing PACKAGE...
+# refreshing the package lists (once a run). Root only for installing: sudo
+# when not root. Source this file from bash, then: install_missing PACKAGE...
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-install_missing() {
-    local missing=()
+# missing_packages PACKAGE...: prints those of them not installed.
+missing_packages() {
+    local package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$package")
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
     done
+}
+
+package_lists_refreshed=
+install_missing() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        as_root apt-get update
+        [ -n "$package_lists_refreshed" ] || as_root apt-get update
+        package_lists_refreshed=1
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
     fi
 }

@@ -51,7 +51,8 @@ started=$(date +%s)
 # this folder builds a commit, and comes from ccache when it builds the same
 # commit again.
 second_build=$work/out/of/tree/build
-env -u SOURCE_DATE_EPOCH "$cmake" -S "$work/source" -B "$second_build" -DBUILD_TESTING=OFF "${options[@]}" \
+env -u SOURCE_DATE_EPOCH "$cmake" -S "$work/source" -B "$second_build" -G "$(setting CMAKE_GENERATOR)" \
+    -DBUILD_TESTING=OFF "${options[@]}" \
     >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "configure"; }
 env -u SOURCE_DATE_EPOCH "$cmake" --build "$second_build" --parallel 2 --target zembliki zembliki_documents \
     >>"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
