@@ -53,6 +53,7 @@ install_missing "${build_packages[@]}"
 # failed build leaves the installing to finish on its own: dpkg stopped
 # half-way would leave the system to mend.
 test_packages_log=$(mktemp)
+trap 'rm -f "$test_packages_log"' EXIT
 [ -z "$(missing_packages "${test_packages[@]}")" ] || as_root true
 install_missing "${test_packages[@]}" </dev/null >"$test_packages_log" 2>&1 &
 test_packages_pid=$!
