@@ -90,6 +90,14 @@ read -r bx by < <(probe locate "$(shot start)") || fail "the board is not on the
 echo "board at $bx,$by"
 
 # --- A catch: a pixel of the animal's body, then the forest floor there.
+# First a press on the board before the game, which counts for nothing: a
+# window manager may hold the presses on a window it focused without raising
+# it last, to raise it first and hand them on after (xfwm4 does, with its
+# raise on click), while keys go straight on. Held, the catch's press would
+# reach the game after the F3 sent behind it, in a paused game. After one
+# press the window manager lets them through.
+xdotool mousemove $((bx + 360)) $((by + 260)) click 1
+sleep 0.3
 xdotool key F2
 animal=""
 for attempt in 1 2 3 4 5; do
