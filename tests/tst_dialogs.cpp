@@ -172,6 +172,8 @@ private slots:
     void windowsOpenCentredFrameIncluded_data();
     void windowsOpenCentredFrameIncluded();
     void oversizedWindowKeepsItsTitleBarOnScreen();
+    void windowFollowsItsFrameUntilMoved_data();
+    void windowFollowsItsFrameUntilMoved();
     void clientAreaMakesRoomForTheFrame_data();
     void clientAreaMakesRoomForTheFrame();
     void clientAreaStandsWhereThePlayerAsked_data();
@@ -902,6 +904,44 @@ void TestDialogs::oversizedWindowKeepsItsTitleBarOnScreen()
     QCOMPARE(window.geometry().topLeft(),
              area.topLeft()
                  + QPoint(window.windowHandle()->frameMargins().left(), window.windowHandle()->frameMargins().top()));
+}
+
+// A window manager may report a frame it has not finished, and the finished
+// one only after the game has placed the window for the first: openbox puts
+// the window at its frame's corner before it moves it in, so that the frame
+// has, for a moment, no left or top. The window follows its frame for as
+// long as it stands where the game put it; one the player has moved stays.
+void TestDialogs::windowFollowsItsFrameUntilMoved_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("left where the game put it") << false;
+    QTest::newRow("moved by the player") << true;
+}
+
+void TestDialogs::windowFollowsItsFrameUntilMoved()
+{
+    QFETCH(bool, moved);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins unfinished(0, 0, 2, 21);
+    const QMargins finished(1, 20, 1, 1);
+    QMargins frame; // not framed yet
+    QWidget window;
+    window.resize(212, 108);
+    CentreOnScreen(&window, [&frame](const QWidget *) { return frame; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), CentredClientArea(window.size(), QMargins(), area));
+
+    frame = unfinished;
+    window.repaint();
+    QCOMPARE(window.geometry(), CentredClientArea(window.size(), unfinished, area));
+    const QRect putByThePlayer(area.topLeft() + QPoint(40, 60), window.size());
+    if (moved)
+        window.setGeometry(putByThePlayer);
+
+    frame = finished;
+    window.repaint();
+    QCOMPARE(window.geometry(), moved ? putByThePlayer : CentredClientArea(window.size(), finished, area));
 }
 
 // Where the client area goes so that the frame around it is centred, for

@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -19,35 +19,25 @@ namespace {
 // Where the client area goes, for the window's frame.
 using TPlacement = std::function<QRect(const QWidget *window, const QMargins &frame)>;
 
-// The window manager's frame around the window, or none while it is not
-// known yet.
-QMargins FrameMargins(const QWidget *window)
-{
-    const QWindow *handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    return IsFinishedFrame(frame) ? frame : QMargins();
-}
-
 const QScreen *ScreenOf(const QWidget *window)
 {
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-// Qt keeps the client area exactly where it is put, whether or not it knows
-// the frame yet.
-void Place(QWidget *window, const TPlacement &placement, const QMargins &frame)
-{
-    if (ScreenOf(window))
-        window->setGeometry(placement(window, frame));
-}
-
 const QString WatchName = QStringLiteral("FramePlacement");
 
-// Watches a window until the window manager has framed it, then places it
-// again with its frame and stops watching, so that a window the player has
-// moved stays where it was put. It looks whenever the window is shown, moved,
-// resized, activated or painted: whichever comes last after the framing, the
-// frame is known by then.
+// Keeps a window placed for the frame the window manager gives it, for as
+// long as the window lives. It looks whenever the window is shown, moved,
+// resized, activated or painted: whichever comes last after a change of
+// frame, the frame is known by then.
+//
+// The frame the window system reports can be one the window manager has not
+// finished: openbox puts the window at its frame's corner before it moves it
+// in, and meanwhile the frame reads as one with no left or top and all of
+// its width and height on the right and bottom. Nothing tells such a frame
+// from a finished one, so the window is placed again whenever the frame
+// changes, but only while it stands where the game last put it: a window
+// the player has moved stays where it was put.
 //
 // Under X11 the frame is what the window manager's frame holds beyond the
 // client area as the window system last reported it, and a busy machine can
@@ -59,54 +49,87 @@ const QString WatchName = QStringLiteral("FramePlacement");
 class TFrameWatch : public QObject
 {
 public:
-    TFrameWatch(QWidget *window, TPlacement placement)
+    TFrameWatch(QWidget *window, TPlacement placement, TFrameOf frameOf)
         : QObject(window)
         , FWindow(window)
         , FPlacement(std::move(placement))
+        , FFrameOf(std::move(frameOf))
         , FGivenSize(window->size())
     {
         setObjectName(WatchName);
         window->installEventFilter(this);
     }
 
+    // Places the window for the frame known now, or for none.
+    void PlaceNow()
+    {
+        const QMargins frame = FinishedFrame();
+        Place(frame);
+        if (!frame.isNull()) {
+            FFrame = frame;
+            FPlacedForFrame = FWindow->geometry();
+        }
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != FWindow)
-            return QObject::eventFilter(watched, event);
-        const QEvent::Type type = event->type();
-        // The game's own resizes come as events it sends itself; the window
-        // system's reports come as spontaneous ones.
-        if (type == QEvent::Resize && !event->spontaneous())
-            FGivenSize = static_cast<QResizeEvent *>(event)->size();
-        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
-                                  || type == QEvent::WindowActivate || type == QEvent::Paint;
-        if (mayKnowFrame && FWindow->size() == FGivenSize) {
-            const QMargins frame = FrameMargins(FWindow);
-            if (!frame.isNull()) {
-                FWindow->removeEventFilter(this);
-                Place(FWindow, FPlacement, frame);
-                deleteLater();
-            }
-        }
+        if (watched == FWindow)
+            Look(event);
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QMargins FinishedFrame() const
+    {
+        const QMargins frame = FFrameOf(FWindow);
+        return IsFinishedFrame(frame) ? frame : QMargins();
+    }
+
+    // Qt keeps the client area exactly where it is put, whether or not it
+    // knows the frame yet.
+    void Place(const QMargins &frame)
+    {
+        if (ScreenOf(FWindow))
+            FWindow->setGeometry(FPlacement(FWindow, frame));
+    }
+
+    void Look(const QEvent *event)
+    {
+        const QEvent::Type type = event->type();
+        // The game's own resizes come as events it sends itself; the window
+        // system's reports come as spontaneous ones.
+        if (type == QEvent::Resize && !event->spontaneous())
+            FGivenSize = static_cast<const QResizeEvent *>(event)->size();
+        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
+                                  || type == QEvent::WindowActivate || type == QEvent::Paint;
+        if (!mayKnowFrame || FWindow->size() != FGivenSize)
+            return;
+        if (FPlacedForFrame && FWindow->geometry() != *FPlacedForFrame)
+            return;
+        const QMargins frame = FinishedFrame();
+        if (frame.isNull() || frame == FFrame)
+            return;
+        FFrame = frame;
+        Place(frame);
+        FPlacedForFrame = FWindow->geometry();
+    }
+
     QWidget *FWindow;
     TPlacement FPlacement;
+    TFrameOf FFrameOf;
     QSize FGivenSize;
+    // The last frame the window was placed for, and where it went.
+    QMargins FFrame;
+    std::optional<QRect> FPlacedForFrame;
 };
 
-// Places the window now, and again once its frame is known; the newest
+// Places the window now, and again whenever its frame changes; the newest
 // placement replaces an older one.
-void PlaceNowAndWhenFramed(QWidget *window, const TPlacement &placement)
+void PlaceAndKeepPlaced(QWidget *window, const TPlacement &placement, const TFrameOf &frameOf)
 {
     delete window->findChild<QObject *>(WatchName, Qt::FindDirectChildrenOnly);
-    const QMargins frame = FrameMargins(window);
-    Place(window, placement, frame);
-    if (frame.isNull())
-        new TFrameWatch(window, placement);
+    (new TFrameWatch(window, placement, frameOf))->PlaceNow();
 }
 
 } // namespace
@@ -136,21 +159,33 @@ QRect ClientAreaAt(const QSize &client, const QMargins &frame, const TWindowPosi
     return QRect(frameCorner + QPoint(frame.left(), frame.top()), client);
 }
 
-void CentreOnScreen(QWidget *window)
+QMargins ReportedFrame(const QWidget *window)
 {
-    PlaceNowAndWhenFramed(window, [](const QWidget *placed, const QMargins &frame) {
-        return CentredClientArea(placed->size(), frame, ScreenOf(placed)->availableGeometry());
-    });
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void CentreOnScreen(QWidget *window, const TFrameOf &frameOf)
+{
+    PlaceAndKeepPlaced(
+        window,
+        [](const QWidget *placed, const QMargins &frame) {
+            return CentredClientArea(placed->size(), frame, ScreenOf(placed)->availableGeometry());
+        },
+        frameOf);
 }
 
 void PlaceOnScreen(QWidget *window, const TWindowPosition &position)
 {
-    PlaceNowAndWhenFramed(window, [position](const QWidget *placed, const QMargins &frame) {
-        const QRect desktop = ScreenOf(placed)->virtualGeometry();
-        // Kept on the screen the position falls on, or else on the window's own.
-        const QRect wanted = ClientAreaAt(placed->size(), frame, position, desktop, desktop);
-        const QScreen *screen = QGuiApplication::screenAt(wanted.topLeft());
-        const QRect area = (screen ? screen : ScreenOf(placed))->availableGeometry();
-        return ClientAreaAt(placed->size(), frame, position, desktop, area);
-    });
+    PlaceAndKeepPlaced(
+        window,
+        [position](const QWidget *placed, const QMargins &frame) {
+            const QRect desktop = ScreenOf(placed)->virtualGeometry();
+            // Kept on the screen the position falls on, or else on the window's own.
+            const QRect wanted = ClientAreaAt(placed->size(), frame, position, desktop, desktop);
+            const QScreen *screen = QGuiApplication::screenAt(wanted.topLeft());
+            const QRect area = (screen ? screen : ScreenOf(placed))->availableGeometry();
+            return ClientAreaAt(placed->size(), frame, position, desktop, area);
+        },
+        ReportedFrame);
 }

@@ -4,15 +4,26 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 struct TWindowPosition;
+
+// The frame around a window as the window system reports it now: none
+// while the window manager has not framed the window.
+QMargins ReportedFrame(const QWidget *window);
+
+// Where a window's frame is learnt from: the window system, or a test
+// standing in for a window manager.
+using TFrameOf = std::function<QMargins(const QWidget *window)>;
 
 // Puts a window, frame included, in the middle of its screen's free area. A
 // window larger than that area keeps its top-left corner, and with it the
 // title bar, on the screen. The window manager tells the frame's size only
-// once it has framed the window, so a window placed before it is shown is
-// placed once more as soon as its frame is known.
-void CentreOnScreen(QWidget *window);
+// once it has framed the window, and may change it after, so a window is
+// placed once more whenever its frame changes, for as long as it stands
+// where it was last put.
+void CentreOnScreen(QWidget *window, const TFrameOf &frameOf = ReportedFrame);
 
 // Puts a window where the player asked (-qwindowgeometry, -geometry) instead,
 // moved in as far as it takes to keep it on the screen, as CentreOnScreen
