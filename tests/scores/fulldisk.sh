@@ -77,11 +77,14 @@ expect_refused "room for the lock only" "brak miejsca na dysku"
 # A result that could not be saved goes with the next one the same copy
 # saves, once there is room: the copy records one, which fails, then, told
 # to, another.
-rm -f "$work/go"
+# What the case before said is gone first: the copy's own message, not that
+# one, is what the wait below is for. The copy reads the go-ahead from a pipe
+# the test alone holds open for writing, so that it goes, and ends, with it.
+rm -f "$work/go" "$work/said"
 mkfifo "$work/go"
 exec 3<>"$work/go"
 status=0
-"$recorder" "$file" 1:300 wait 1:10 <"$work/go" 2>"$work/said" &
+"$recorder" "$file" 1:300 wait 1:10 <"$work/go" 2>"$work/said" 3>&- &
 recorder_pid=$!
 for _ in $(seq 100); do [ -s "$work/said" ] && break; sleep 0.1; done
 grep -qF "brak miejsca na dysku" "$work/said" || fail "the first result did not fail: $(cat "$work/said")"
