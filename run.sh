@@ -56,7 +56,7 @@ test_packages_log=$(mktemp)
 trap 'rm -f "$test_packages_log"' EXIT
 mapfile -t missing_test_packages < <(missing_packages "${test_packages[@]}")
 [ ${#missing_test_packages[@]} -eq 0 ] || as_root true
-install_missing "${missing_test_packages[@]}" </dev/null >"$test_packages_log" 2>&1 &
+install_packages "${missing_test_packages[@]}" </dev/null >"$test_packages_log" 2>&1 &
 test_packages_pid=$!
 build gcc
 status=0

@@ -14,14 +14,18 @@ missing_packages() {
     done
 }
 
+# install_packages PACKAGE...: installs them, all known to be missing.
 package_lists_refreshed=
+install_packages() {
+    [ $# -gt 0 ] || return 0
+    echo "Installing: $*"
+    [ -n "$package_lists_refreshed" ] || as_root apt-get update
+    package_lists_refreshed=1
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
+}
+
 install_missing() {
     local missing
     mapfile -t missing < <(missing_packages "$@")
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        [ -n "$package_lists_refreshed" ] || as_root apt-get update
-        package_lists_refreshed=1
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
+    install_packages "${missing[@]}"
 }
