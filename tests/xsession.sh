@@ -8,6 +8,9 @@
 # session of its own with its compositor off. It exports DISPLAY and appends
 # what it started to `pids` (processes.sh), which end with the script; it
 # fails, saying why, where the X server or the window manager does not start.
+#
+# It also gives the one way these scripts look for windows: visible_windows
+# and window_titled.
 
 xsession_start() {
     local wm=${1:-openbox}
@@ -83,4 +86,38 @@ xsession_try() {
     fi
     rm -rf "$logs"
     sleep 0.3
+}
+
+# visible_windows XDOTOOL_SEARCH_OPTION...: the ids of the visible windows
+# that match, one to a line; fails where none does. Debian 12's xdotool ends
+# on an X error when a window goes away while it walks the window tree (the
+# game's menu closing as the item chosen in it opens a window, a game
+# ending), printing nothing, as when nothing matches: the search is then
+# made again.
+visible_windows() {
+    local errors status
+    for _ in $(seq 20); do
+        status=0
+        { errors=$(xdotool search --onlyvisible "$@" 2>&1 >&3 3>&-); } 3>&1 || status=$?
+        case "$errors" in
+            *"X Error of failed request"*) continue ;;
+            "") ;;
+            *) echo "$errors" >&2 ;;
+        esac
+        return "$status"
+    done
+    echo "xdotool search $*: an X error each time" >&2
+    return 1
+}
+
+# window_titled TITLE [SECONDS]: the first visible window titled TITLE,
+# waited for up to SECONDS (20 unless said); nothing if none came.
+window_titled() {
+    local deadline=$((SECONDS + ${2:-20})) found
+    while :; do
+        found=$(visible_windows --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -z "$found" ] || { echo "$found"; return 0; }
+        [ "$SECONDS" -lt "$deadline" ] || return 0
+        sleep 0.1
+    done
 }

@@ -39,7 +39,7 @@ title_template Zembliki "$template" || fail "no picture of the title could be ma
 box_window() {
     local window
     for _ in $(seq 100); do
-        for window in $(xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null); do
+        for window in $(visible_windows --name '^Zembliki$' 2>/dev/null); do
             if xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; then
                 echo "$window"
                 return 0

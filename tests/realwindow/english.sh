@@ -84,7 +84,7 @@ sleep 0.3
 xdotool key F2
 box=""
 for _ in $(seq 400); do
-    box=$(xdotool search --onlyvisible --name '^Zembliki$' | grep -vx "$window" | head -n 1 || true)
+    box=$(visible_windows --name '^Zembliki$' | grep -vx "$window" | head -n 1 || true)
     [ -n "$box" ] && break
     sleep 0.1
 done
@@ -96,10 +96,10 @@ xdotool windowactivate --sync "$box" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
 for _ in $(seq 30); do
-    xdotool search --onlyvisible --name '^Zembliki$' | grep -qx "$box" || break
+    visible_windows --name '^Zembliki$' | grep -qx "$box" || break
     sleep 0.1
 done
-xdotool search --onlyvisible --name '^Zembliki$' | grep -qx "$box" && fail "Enter did not close the end box"
+visible_windows --name '^Zembliki$' | grep -qx "$box" && fail "Enter did not close the end box"
 
 # The result made its level's ten: the best scores window opens on it, in
 # English, and Enter keeps the name as it stands.

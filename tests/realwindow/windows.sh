@@ -1,10 +1,6 @@
-# Finding and closing the game's windows on the X server, for the scripts
-# that drive the real program. Source this file after defining `fail`.
-
-# The window opened by the title $1, waited for.
-window_titled() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
+# Closing the game's windows on the X server and measuring where they
+# stand, for the scripts that drive the real program. Source this file and
+# ../xsession.sh, which finds the windows, after defining `fail`.
 
 # enter_closes WINDOW TITLE: Enter closes the window. The window manager
 # may hand it the focus a moment after it shows, so Enter is pressed again
@@ -15,7 +11,7 @@ enter_closes() {
         sleep 0.3
         xdotool key Return
         for _ in $(seq 20); do
-            xdotool search --onlyvisible --name "^$2\$" >/dev/null || return 0
+            visible_windows --name "^$2\$" >/dev/null || return 0
             sleep 0.1
         done
     done
@@ -96,7 +92,7 @@ title_template() {
     local title=$1 file=$2 reference problem=""
     xmessage -title "$title" -geometry 600x80+20+20 "$title" 2>/dev/null &
     local xmessage_pid=$!
-    reference=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    reference=$(window_titled "$title")
     if [ -z "$reference" ]; then
         problem="no window titled $title to take it from"
     else

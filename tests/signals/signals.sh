@@ -152,7 +152,7 @@ timing_round() {
 }
 
 window_on() {
-    DISPLAY=$1 timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1
+    DISPLAY=$1 window_titled "$2" 10
 }
 
 # activate DISPLAY WINDOW: gives the window the focus, and sees that it has
@@ -188,7 +188,7 @@ for signal in HUP INT; do
     [ -n "$(window_on "$x11" Zembliki)" ] || fail "no window with SIG$signal ignored"
     kill -s "$signal" "$game_pid"
     sleep 0.5
-    [ -n "$(DISPLAY=$x11 xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null)" ] ||
+    DISPLAY=$x11 visible_windows --name '^Zembliki$' >/dev/null ||
         fail "SIG$signal, ignored at start, ended the program"
     ends_cleanly "$game_pid" TERM "SIG$signal ignored at start"
 done
@@ -225,10 +225,10 @@ done
 
 # --- In the end-of-game box. -------------------------------------------------
 for _ in $(seq 100); do
-    [ "$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | wc -l)" -ge 2 ] && break
+    [ "$(DISPLAY=$x11_end visible_windows --name '^Zembliki$' | wc -l)" -ge 2 ] && break
     sleep 0.1
 done
-box=$(DISPLAY=$x11_end xdotool search --onlyvisible --name '^Zembliki$' 2>/dev/null | grep -vx "$end_main" | head -n 1)
+box=$(DISPLAY=$x11_end visible_windows --name '^Zembliki$' | grep -vx "$end_main" | head -n 1) || true
 [ -n "$box" ] || fail "the end-of-game box did not open"
 DISPLAY=$x11_end check_centred "$box" "end-of-game box"
 ends_cleanly "$end_pid" HUP "the end-of-game box"

@@ -45,7 +45,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 QT_QPA_PLATFORM=xcb "$game" &
 game_pid=$!
 pids+=("$game_pid")
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zembliki$' | head -n 1) || true
+window=$(window_titled Zembliki 30)
 [ -n "$window" ] || fail "no window titled Zembliki"
 xdotool windowactivate --sync "$window"
 sleep 0.5
@@ -81,7 +81,7 @@ alive() {
 # the best scores, which follow the game-over box when the result made the
 # table.
 dialog() {
-    xdotool search --onlyvisible --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null |
+    visible_windows --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null |
         grep -vx "$window" | head -n 1
 }
 
@@ -203,7 +203,7 @@ alive
 close_all_dialogs
 focus_game
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is no longer shown"
-[ "$(xdotool search --onlyvisible --name '^Zembliki$' | head -n 1)" = "$window" ] || fail "xdotool no longer finds the window"
+[ "$(visible_windows --name '^Zembliki$' | head -n 1)" = "$window" ] || fail "xdotool no longer finds the window"
 import -window "$window" "png:$out/soak-before-f2.png"
 key F2
 sleep 1.5

@@ -123,7 +123,7 @@ env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" "$with
     >"$work/fallback.out" 2>"$work/fallback.err" &
 game_pid=$!
 pids+=("$game_pid")
-timeout 20 xdotool search --sync --onlyvisible --name '^Zembliki$' >/dev/null || fail "no window through X11"
+[ -n "$(window_titled Zembliki)" ] || fail "no window through X11"
 end_cleanly "$game_pid" "X11 fallback"
 # Qt notes the missing plugin, which tells the player what to install, and
 # nothing else: held back while the program connects, then passed on.
