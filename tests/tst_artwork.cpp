@@ -3,6 +3,7 @@
 // pairs, the clear status line) and a screenshot of animals on the board.
 
 #include "catalogue.h"
+#include "pixelcheck.h"
 
 #include <QCursor>
 #include <QFile>
@@ -167,7 +168,7 @@ void TArtworkTest::animalOutline()
             // Beside the ground there is outline only: no pale blend of white and outline.
             for (const QPoint &q : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
                 if (image.rect().contains(q) && At(image, q.x(), q.y()) == White)
-                    QVERIFY2(IsDark(p), qPrintable(QStringLiteral("pale edge pixel at %1,%2").arg(x).arg(y)));
+                    VERIFY_AT(IsDark(p), QStringLiteral("pale edge pixel at %1,%2").arg(x).arg(y));
         }
     const int all = image.width() * image.height();
     QVERIFY2(dark * 14 > all && dark * 6 < all, qPrintable(QString::number(dark))); // about one pixel in nine

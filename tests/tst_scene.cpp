@@ -2,6 +2,7 @@
 // back buffer's life, read back from the buffer pixel by pixel.
 
 #include "catalogue.h"
+#include "pixelcheck.h"
 #include "scene.h"
 #include "sceneowner.h"
 #include "scriptedgame.h"
@@ -178,11 +179,11 @@ void TestScene::bandIsRefilledAndNothingElse()
         for (int x = 0; x < BoardWidth; ++x) {
             const QRgb pixel = buffer.pixel(x, y);
             if (BandRect.contains(x, y)) {
-                QVERIFY2(pixel == BandColour || IsInk(pixel), qPrintable(QString("band pixel %1,%2").arg(x).arg(y)));
+                VERIFY_AT(pixel == BandColour || IsInk(pixel), QString("band pixel %1,%2").arg(x).arg(y));
                 bandPixels += pixel == BandColour;
             } else if (pixel != Marker) {
                 // Only descenders of the text may reach below the band.
-                QVERIFY2(y >= 548 && x >= 10 && x < 710, qPrintable(QString("pixel %1,%2 drawn").arg(x).arg(y)));
+                VERIFY_AT(y >= 548 && x >= 10 && x < 710, QString("pixel %1,%2 drawn").arg(x).arg(y));
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "gametestmain.h"
 #include "mainform.h"
+#include "pixelcheck.h"
 #include "scene.h"
 #include "scriptedgame.h"
 #include "settings.h"
@@ -328,11 +329,11 @@ void TestScreen::bandCoversExactlyItsRectangle()
             if (BandRect.contains(board)) {
                 ++pixels;
                 bandPixels += pixel == BandColour;
-                QVERIFY2(pixel == BandColour || IsInk(pixel), qPrintable(Where(x, y, board)));
+                VERIFY_AT(pixel == BandColour || IsInk(pixel), Where(x, y, board));
             } else if (board.y() > BandRect.bottom() && board.x() >= BandRect.left() && board.x() <= BandRect.right()) {
-                QVERIFY2(pixel != BandColour, qPrintable(Where(x, y, board))); // floor or a descender
+                VERIFY_AT(pixel != BandColour, Where(x, y, board)); // floor or a descender
             } else {
-                QVERIFY2(pixel == Marker, qPrintable(Where(x, y, board)));
+                VERIFY_AT(pixel == Marker, Where(x, y, board));
             }
         }
     }
