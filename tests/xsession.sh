@@ -111,13 +111,16 @@ visible_windows() {
 }
 
 # window_titled TITLE [SECONDS]: the first visible window titled TITLE,
-# waited for up to SECONDS (20 unless said); nothing if none came.
+# waited for up to SECONDS (20 unless said); nothing if none came. xdotool
+# waits itself (--sync), and is started again only after an X error.
 window_titled() {
-    local deadline=$((SECONDS + ${2:-20})) found
-    while :; do
-        found=$(visible_windows --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -z "$found" ] || { echo "$found"; return 0; }
-        [ "$SECONDS" -lt "$deadline" ] || return 0
-        sleep 0.1
+    local deadline=$((SECONDS + ${2:-20})) left said
+    while left=$((deadline - SECONDS)) && [ "$left" -gt 0 ]; do
+        said=$(timeout "$left" xdotool search --sync --onlyvisible --name "^$1\$" 2>&1) || true
+        case "$said" in
+            *"X Error of failed request"*) continue ;;
+        esac
+        [[ ${said%%$'\n'*} =~ ^[0-9]+$ ]] && echo "${said%%$'\n'*}"
+        return 0
     done
 }
