@@ -78,15 +78,16 @@ opens "About Zembliki" about alt+h a
 opens "Best scores" scores F4
 
 # A whole game, F2, at the level the Level menu starts on: 30 seconds later
-# the end box opens over the main window, titled as the game is.
+# the end box opens over the main window, titled as the game is. Looked for
+# twice a second: each look starts three programs.
 xdotool windowactivate --sync "$window"
 sleep 0.3
 xdotool key F2
 box=""
-for _ in $(seq 400); do
+for _ in $(seq 80); do
     box=$(visible_windows --name '^Zembliki$' | grep -vx "$window" | head -n 1 || true)
     [ -n "$box" ] && break
-    sleep 0.1
+    sleep 0.5
 done
 [ -n "$box" ] || fail "no box opened at the end of the game"
 sleep 0.5
