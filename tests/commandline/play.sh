@@ -93,7 +93,7 @@ rows=(
 # window of that title on the X server.
 window_appears() {
     for _ in $(seq "$2"); do
-        DISPLAY=$x11 visible_windows --name "^$1\$" >/dev/null 2>&1 && return 0
+        DISPLAY=$x11 xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     return 1
@@ -138,7 +138,7 @@ for row in "${rows[@]}"; do
     wait_bounded "$pid" 10 || status=$?
     # A window must never appear where none is expected.
     if [ "$window" = no ] && [ "$display" = x11 ] &&
-        DISPLAY=$x11 visible_windows --classname '^zembliki$' >/dev/null 2>&1; then
+        DISPLAY=$x11 xdotool search --onlyvisible --classname '^zembliki$' >/dev/null 2>&1; then
         appeared=yes
     fi
 
