@@ -9,8 +9,9 @@
 # what it started to `pids` (processes.sh), which end with the script; it
 # fails, saying why, where the X server or the window manager does not start.
 #
-# It also gives the one way these scripts look for windows: visible_windows
-# and window_titled.
+# It also gives the way to look for windows that a window vanishing in the
+# meantime cannot fool: visible_windows and window_titled. (The command-line
+# test keeps its own loop of plain searches; see its history.)
 
 xsession_start() {
     local wm=${1:-openbox}
