@@ -11,7 +11,8 @@
 #
 # It also gives the way to look for windows that a window vanishing in the
 # meantime cannot fool: visible_windows and window_titled. (The command-line
-# test keeps its own loop of plain searches; see its history.)
+# test keeps its own loop of plain searches, which looks again every tenth
+# of a second anyway.)
 
 xsession_start() {
     local wm=${1:-openbox}
