@@ -12,9 +12,6 @@ folders=$(IFS='|'; echo "$*")
 
 [ -f "$build/compile_commands.json" ] || { echo "FAIL: no compile_commands.json in $build" >&2; exit 1; }
 status=0
-# Transparent huge pages for clang-tidy's heap, where the system gives them
-# on request: a tenth less processor, spent on faulting in small pages.
-export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 run-clang-tidy -p "$build" -j 2 -quiet "^$source/($folders)/.+\\.cpp\$" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAIL: clang-tidy found the faults above" >&2
