@@ -50,7 +50,7 @@ end_started_processes() {
             wait_bounded "$pid" 5 || true
         else
             # A process group: give it five seconds, then no more.
-            for _ in $(seq 50); do kill -0 -- "$pid" 2>/dev/null || break; sleep 0.1; done
+            for _ in {1..50}; do kill -0 -- "$pid" 2>/dev/null || break; sleep 0.1; done
             kill -KILL -- "$pid" 2>/dev/null || true
         fi
     done

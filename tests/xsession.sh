@@ -10,9 +10,18 @@
 # fails, saying why, where the X server or the window manager does not start.
 #
 # It also gives the way to look for windows that a window vanishing in the
-# meantime cannot fool: visible_windows and window_titled. (The command-line
-# test keeps its own loop of plain searches, which looks again every tenth
-# of a second anyway.)
+# meantime cannot fool: visible_windows, other_visible_window and
+# window_titled. (The command-line test keeps its own loop of plain
+# searches, which looks again every tenth of a second anyway.)
+#
+# And it gives ImageMagick's import, which takes the screenshots, the heap
+# settings the build gives the compilers (ZEMBLIKI_HEAP_TUNABLES, from the
+# test's environment): it holds a screenshot as floating-point pixels, and
+# keeping those large blocks in a heap of huge pages halves its processor
+# time where page faults are dear. The game never gets them.
+import() {
+    GLIBC_TUNABLES=${GLIBC_TUNABLES:-}${ZEMBLIKI_HEAP_TUNABLES:-} command import "$@"
+}
 
 xsession_start() {
     local wm=${1:-openbox}
@@ -35,7 +44,7 @@ xsession_try() {
     local server_pid=$!
     pids+=("$server_pid")
     # Up to 30 seconds for each to start: a busy machine may be slow.
-    for _ in $(seq 300); do [ -s "$displayfile" ] && break; sleep 0.1; done
+    for _ in {1..300}; do [ -s "$displayfile" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$displayfile")"
     rm -f "$displayfile"
     if [ "$DISPLAY" = ":" ]; then
@@ -68,12 +77,12 @@ xsession_try() {
     # root. Without one, focus and activation would fail later, and less
     # clearly.
     local problem=
-    for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    for _ in {1..300}; do
+        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && break
         kill -0 "$wm_pid" 2>/dev/null || { problem="$wm ended as it started on $DISPLAY"; break; }
         sleep 0.1
     done
-    if [ -z "$problem" ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    if [ -z "$problem" ] && [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) != *"window id"* ]]; then
         problem="$wm did not take the screen of $DISPLAY in 30 seconds"
     fi
     if [ -n "$problem" ]; then
@@ -98,7 +107,7 @@ xsession_try() {
 # made again.
 visible_windows() {
     local errors status
-    for _ in $(seq 20); do
+    for _ in {1..20}; do
         status=0
         { errors=$(xdotool search --onlyvisible "$@" 2>&1 >&3 3>&-); } 3>&1 || status=$?
         case "$errors" in
@@ -109,6 +118,17 @@ visible_windows() {
         return "$status"
     done
     echo "xdotool search $*: an X error each time" >&2
+    return 1
+}
+
+# other_visible_window WINDOW XDOTOOL_SEARCH_OPTION...: the first visible
+# window that matches, other than WINDOW; fails where there is none.
+other_visible_window() {
+    local skip=$1 found
+    shift
+    for found in $(visible_windows "$@"); do
+        [ "$found" = "$skip" ] || { echo "$found"; return 0; }
+    done
     return 1
 }
 

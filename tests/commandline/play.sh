@@ -42,7 +42,7 @@ cookie=$(mktemp)
 displayfile=$(mktemp)
 Xvfb -displayfd 3 -auth "$cookie" -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+for _ in {1..50}; do [ -s "$displayfile" ] && break; sleep 0.1; done
 locked=":$(cat "$displayfile")"
 rm -f "$displayfile"
 [ "$locked" != ":" ] || { echo "the second Xvfb did not start" >&2; exit 1; }
@@ -92,7 +92,8 @@ rows=(
 # window_appears TITLE TENTHS: waits up to TENTHS tenths of a second for a
 # window of that title on the X server.
 window_appears() {
-    for _ in $(seq "$2"); do
+    local tries
+    for ((tries = 0; tries < $2; tries++)); do
         DISPLAY=$x11 xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
         sleep 0.1
     done

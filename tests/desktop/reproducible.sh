@@ -44,7 +44,7 @@ for name in CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELWITHDEBINFO CMAK
     ZEMBLIKI_SCREENSHOT_ADDRESS ZEMBLIKI_BUGTRACKER_ADDRESS; do
     grep -q "^$name:" "$build/CMakeCache.txt" && options+=("-D$name=$(setting "$name")")
 done
-started=$(date +%s)
+started=$EPOCHSECONDS
 # The compiler sees the folders' own absolute paths (CMakeLists.txt), so
 # ccache, where the build uses it, finds none of the first build's
 # compilations for the second: everything is compiled afresh the first time
@@ -59,7 +59,7 @@ env -u SOURCE_DATE_EPOCH "$cmake" --build "$second_build" --parallel 2 --target 
 env -u SOURCE_DATE_EPOCH "$cpack" -G DEB --config "$second_build/CPackConfig.cmake" -B "$work/package" \
     >>"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "cpack"; }
 second=$(find "$work/package" -maxdepth 1 -name 'zembliki_*.deb')
-echo "second build and package: $(($(date +%s) - started)) s"
+echo "second build and package: $((EPOCHSECONDS - started)) s"
 
 if ! cmp -s "$first" "$second"; then
     echo "the two packages differ:" >&2

@@ -38,9 +38,9 @@ title_template Zembliki "$template" || fail "no picture of the title could be ma
 # The box: the window titled Zembliki that is transient for another.
 box_window() {
     local window
-    for _ in $(seq 100); do
+    for _ in {1..100}; do
         for window in $(visible_windows --name '^Zembliki$' 2>/dev/null); do
-            if xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; then
+            if [[ $(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null) == *"window id"* ]]; then
                 echo "$window"
                 return 0
             fi

@@ -79,13 +79,15 @@ opens "Best scores" scores F4
 
 # A whole game, F2, at the level the Level menu starts on: 30 seconds later
 # the end box opens over the main window, titled as the game is. Looked for
-# twice a second: each look starts three programs.
+# from a few seconds before then, twice a second: each look starts three
+# programs.
 xdotool windowactivate --sync "$window"
 sleep 0.3
 xdotool key F2
+sleep 27
 box=""
-for _ in $(seq 80); do
-    box=$(visible_windows --name '^Zembliki$' | grep -vx "$window" | head -n 1 || true)
+for _ in {1..60}; do
+    box=$(other_visible_window "$window" --name '^Zembliki$' || true)
     [ -n "$box" ] && break
     sleep 0.5
 done
@@ -96,7 +98,7 @@ shot end-box
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
-for _ in $(seq 30); do
+for _ in {1..30}; do
     visible_windows --name '^Zembliki$' | grep -qx "$box" || break
     sleep 0.1
 done

@@ -49,7 +49,7 @@ wm_state() {
 
 # await_state WINDOW STATE: waits up to three seconds for that state.
 await_state() {
-    for _ in $(seq 30); do
+    for _ in {1..30}; do
         [ "$(wm_state "$1")" = "$2" ] && return 0
         sleep 0.1
     done
@@ -67,7 +67,7 @@ mkdir -p "$XDG_DATA_HOME/zembliki"
     echo "zembliki-scores 1"
     players=("Łucja Żółć" "Jan Kowalski" "Grzegorz Brzęczyszczykiewicz" "ola" "Zofia Ślązak")
     for level in beginner intermediate expert; do
-        for place in $(seq 10); do
+        for place in {1..10}; do
             seed=-
             [ $((place % 3)) -eq 0 ] && seed=$((place * 1216))
             printf '%s\t%d\t2026-12-%02dT1%d:%02d:00Z\t%s\t%s\n' "$level" $((460 - place * 40)) $((place + 5)) \
@@ -215,7 +215,7 @@ check_modal "Najlepsze wyniki" "best scores window" scores
 # takes the key; xdotool may then complain that the window is gone.)
 xdotool windowactivate --sync "$window"
 xdotool key alt+F4 2>/dev/null || true
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in {1..50}; do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after Alt+F4"
 wait_bounded "$game_pid" 10 || fail "the program ended with an error"
 # --- A window larger than the screen (three times the size on this 1024 x 768

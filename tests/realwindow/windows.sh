@@ -10,7 +10,7 @@ enter_closes() {
         xdotool windowactivate --sync "$1" 2>/dev/null || true
         sleep 0.3
         xdotool key Return
-        for _ in $(seq 20); do
+        for _ in {1..20}; do
             visible_windows --name "^$2\$" >/dev/null || return 0
             sleep 0.1
         done
@@ -21,17 +21,30 @@ enter_closes() {
 # window_frame WINDOW: "x y width height left right top bottom", the client's
 # corner and size, then the frame's widths as the window manager sets them
 # (missing until it has framed the window).
+# (Read with the shell's own words: these run many times in a wait, and
+# each program started costs a few milliseconds.)
 window_frame() {
-    local client frame
-    client=$(xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }')
-    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-    echo "$client $frame"
+    local info line x="" y="" w="" h="" frame
+    info=$(xwininfo -id "$1")
+    while read -r line; do
+        case "$line" in
+            "Absolute upper-left X:"*) x=${line##* } ;;
+            "Absolute upper-left Y:"*) y=${line##* } ;;
+            "Width:"*) w=${line##* } ;;
+            "Height:"*) h=${line##* } ;;
+        esac
+    done <<<"$info"
+    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ $frame == *"= "* ]] && frame=${frame##*= } || frame=""
+    echo "$x $y $w $h ${frame//,/}"
 }
 
 # work_area: "width height" of the part of the screen that windows may use.
 work_area() {
-    xprop -root _NET_WORKAREA | sed 's/.*= //' | awk -F', ' '{ print $3, $4 }'
+    local area width height
+    area=$(xprop -root _NET_WORKAREA)
+    read -r _ _ width height _ <<<"${area##*= }"
+    echo "${width%,} ${height%,}"
 }
 
 # check_centred WINDOW WHAT: the frame, as the window manager draws it, is
@@ -42,7 +55,7 @@ check_centred() {
     local window=$1 what=$2
     local x y w h left right top bottom area_w area_h dx dy
     read -r area_w area_h < <(work_area)
-    for _ in $(seq 30); do
+    for _ in {1..30}; do
         read -r x y w h left right top bottom < <(window_frame "$window")
         dx=$((2 * (x - ${left:-0}) + ${left:-0} + w + ${right:-0} - area_w))
         dy=$((2 * (y - ${top:-0}) + ${top:-0} + h + ${bottom:-0} - area_h))
@@ -70,7 +83,7 @@ settled_title_bar() {
     local previous status=1
     previous=$(mktemp --suffix=.png)
     rm -f "$previous"
-    for _ in $(seq 25); do
+    for _ in {1..25}; do
         if title_bar "$1" "$2"; then
             if [ -s "$previous" ] && compare -metric AE "$2" "$previous" null: >/dev/null 2>&1; then
                 status=0
@@ -102,7 +115,7 @@ title_template() {
         else
             xdotool set_window --name " " "$reference"
             problem="the title bar did not change when its title went"
-            for _ in $(seq 25); do
+            for _ in {1..25}; do
                 if settled_title_bar "$reference" "$file.without.png" &&
                     ! compare -metric AE "$file.with.png" "$file.without.png" null: >/dev/null 2>&1; then
                     problem=""
@@ -134,7 +147,7 @@ title_whole() {
     local bar status=1
     bar=$(mktemp --suffix=.png)
     xdotool windowactivate --sync "$1" 2>/dev/null || true
-    for _ in $(seq 10); do
+    for _ in {1..10}; do
         if settled_title_bar "$1" "$bar" && compare -metric AE -subimage-search "$bar" "$2" null: >/dev/null 2>&1; then
             status=0
             break

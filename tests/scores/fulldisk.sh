@@ -65,7 +65,7 @@ expect_refused() {
 # Full: not even the lock finds room.
 filler=$disk/filler
 mkdir -p "$filler"
-for i in $(seq 1000); do
+for i in {1..1000}; do
     dd if=/dev/zero of="$filler/$i" bs=4096 count=1 status=none 2>/dev/null || { rm -f "$filler/$i"; break; }
 done
 expect_refused "disk full" "brak miejsca na dysku"
@@ -86,7 +86,7 @@ exec 3<>"$work/go"
 status=0
 "$recorder" "$file" 1:300 wait 1:10 <"$work/go" 2>"$work/said" 3>&- &
 recorder_pid=$!
-for _ in $(seq 100); do [ -s "$work/said" ] && break; sleep 0.1; done
+for _ in {1..100}; do [ -s "$work/said" ] && break; sleep 0.1; done
 grep -qF "brak miejsca na dysku" "$work/said" || fail "the first result did not fail: $(cat "$work/said")"
 rm -rf "$filler"
 echo >&3

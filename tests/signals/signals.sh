@@ -54,7 +54,7 @@ socket=wayland-signals-$$
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket="$socket" \
     --idle-time=0 --no-config >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+for _ in {1..50}; do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
 
 on_x11=(env -u WAYLAND_DISPLAY DISPLAY="$x11" QT_QPA_PLATFORM=xcb)
@@ -159,9 +159,9 @@ window_on() {
 # it (xdotool's --sync gives up after a while, saying nothing). A window
 # manager on a busy machine may be slow to grant it.
 activate() {
-    for _ in $(seq 20); do
+    for _ in {1..20}; do
         DISPLAY=$1 xdotool windowactivate "$2" 2>/dev/null || true
-        for _ in $(seq 5); do
+        for _ in {1..5}; do
             [ "$(DISPLAY=$1 xdotool getactivewindow 2>/dev/null)" = "$2" ] && return 0
             sleep 0.1
         done
@@ -180,7 +180,7 @@ window=$(window_on "$x11_end" Zembliki)
 end_main=$window
 activate "$x11_end" "$window"
 DISPLAY=$x11_end xdotool key F2
-game_started=$(date +%s)
+game_started=$EPOCHSECONDS
 
 # --- Ignored at start, ignored for good. ------------------------------------
 for signal in HUP INT; do
@@ -216,7 +216,7 @@ for i in "${!delays[@]}"; do
     timing_round x11 "${delays[i]}" "${signals[i % 3]}"
 done
 passes=0
-while [ "$passes" -lt 2 ] || [ $(($(date +%s) - game_started)) -lt 31 ]; do
+while [ "$passes" -lt 2 ] || [ $((EPOCHSECONDS - game_started)) -lt 31 ]; do
     for i in "${!delays[@]}"; do
         timing_round wayland "${delays[i]}" "${signals[(i + passes) % 3]}"
     done
@@ -224,11 +224,11 @@ while [ "$passes" -lt 2 ] || [ $(($(date +%s) - game_started)) -lt 31 ]; do
 done
 
 # --- In the end-of-game box. -------------------------------------------------
-for _ in $(seq 100); do
+for _ in {1..100}; do
     [ "$(DISPLAY=$x11_end visible_windows --name '^Zembliki$' | wc -l)" -ge 2 ] && break
     sleep 0.1
 done
-box=$(DISPLAY=$x11_end visible_windows --name '^Zembliki$' | grep -vx "$end_main" | head -n 1) || true
+box=$(DISPLAY=$x11_end other_visible_window "$end_main" --name '^Zembliki$') || true
 [ -n "$box" ] || fail "the end-of-game box did not open"
 DISPLAY=$x11_end check_centred "$box" "end-of-game box"
 ends_cleanly "$end_pid" HUP "the end-of-game box"

@@ -22,7 +22,7 @@ game=$1
 out=$2
 seconds=${3:-${SOAK_SECONDS:-60}}
 sample_every=${SOAK_SAMPLE_SECONDS:-2}
-seed=${SOAK_SEED:-$(date +%s)}
+seed=${SOAK_SEED:-$EPOCHSECONDS}
 warmup=10                    # seconds of opening every window once
 allowed_kib=2048             # growth allowed after the warm-up
 mkdir -p "$out"
@@ -50,14 +50,14 @@ window=$(window_titled Zembliki 30)
 xdotool windowactivate --sync "$window"
 sleep 0.5
 
-started=$(date +%s)
-elapsed() { echo $(($(date +%s) - started)); }
+started=$EPOCHSECONDS
+elapsed() { echo $((EPOCHSECONDS - started)); }
 
 # Resident memory every few seconds, in the background, until the program ends.
 (
     while kill -0 "$game_pid" 2>/dev/null; do
         rss=$(awk '$1 == "VmRSS:" { print $2 }' /proc/"$game_pid"/status 2>/dev/null) || break
-        [ -n "$rss" ] && echo "$(($(date +%s) - started)) $rss" >>"$samples"
+        [ -n "$rss" ] && echo "$((EPOCHSECONDS - started)) $rss" >>"$samples"
         sleep "$sample_every"
     done
 ) &
@@ -81,8 +81,7 @@ alive() {
 # the best scores, which follow the game-over box when the result made the
 # table.
 dialog() {
-    visible_windows --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null |
-        grep -vx "$window" | head -n 1
+    other_visible_window "$window" --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null
 }
 
 close_dialogs() {
@@ -101,7 +100,7 @@ close_dialogs() {
 # Closes windows until none has opened for a second: the best scores come
 # a moment after the game-over box has closed.
 close_all_dialogs() {
-    for _ in $(seq 10); do
+    for _ in {1..10}; do
         close_dialogs
         sleep 1
         [ -n "$(dialog)" ] || return 0
@@ -134,6 +133,7 @@ key() {
 }
 
 # One random thing a restless player might do.
+levels=(p r e) # the Level menu's three items, by their underlined letters
 random_action() {
     case $((RANDOM % 12)) in
         0 | 1 | 2 | 3) click_board ;;
@@ -141,7 +141,7 @@ random_action() {
         5) key F2 ;;
         6) key F3 ;;
         7) key F1; sleep 0.3; close_dialogs ;;
-        8) key alt+p; sleep 0.2; key "$(echo p r e | cut -d' ' -f$((RANDOM % 3 + 1)))" ;;
+        8) key alt+p; sleep 0.2; key "${levels[RANDOM % 3]}" ;;
         9) key alt+o; sleep 0.2; key o; sleep 0.3; close_dialogs ;;
         10) key Escape ;;
         11) close_dialogs ;;
@@ -150,11 +150,11 @@ random_action() {
 
 # One whole game: F2, then only clicks and short pauses until the game-over box.
 whole_game() {
-    local deadline=$(($(date +%s) + 45))
+    local deadline=$((EPOCHSECONDS + 45))
     close_dialogs
     focus_game
     key F2
-    while [ "$(date +%s)" -lt "$deadline" ]; do
+    while [ "$EPOCHSECONDS" -lt "$deadline" ]; do
         alive
         if [ -n "$(dialog)" ]; then
             games=$((games + 1))
@@ -179,23 +179,23 @@ key F1; sleep 0.5; close_dialogs
 focus_game; key alt+o; sleep 0.2; key o; sleep 0.5; close_dialogs
 focus_game; key F2; sleep 0.5; key F3; sleep 0.3; key F3
 key alt+p; sleep 0.2; key e; sleep 0.3
-for _ in $(seq 10); do click_board; sleep 0.1; done
+for _ in {1..10}; do click_board; sleep 0.1; done
 click_outside
 sleep $((warmup > $(elapsed) ? warmup - $(elapsed) : 0))
 whole_game
 settled=$(($(elapsed) + 1))  # the first sample from here on is the reference
 
 end=$((started + seconds))
-while [ "$(date +%s)" -lt "$end" ]; do
+while [ "$EPOCHSECONDS" -lt "$end" ]; do
     alive
     # Restless play for a while, then a whole game when there is time for one.
-    phase_end=$(($(date +%s) + 5 + RANDOM % 10))
-    while [ "$(date +%s)" -lt "$phase_end" ] && [ "$(date +%s)" -lt "$end" ]; do
+    phase_end=$((EPOCHSECONDS + 5 + RANDOM % 10))
+    while [ "$EPOCHSECONDS" -lt "$phase_end" ] && [ "$EPOCHSECONDS" -lt "$end" ]; do
         random_action
         sleep 0.$((RANDOM % 3 + 1))
         alive
     done
-    if [ $((end - $(date +%s))) -ge 32 ]; then whole_game; fi
+    if [ $((end - EPOCHSECONDS)) -ge 32 ]; then whole_game; fi
 done
 alive
 

@@ -29,7 +29,7 @@ fail() {
 
 # Waits up to five seconds for a line matching $2 in file $1.
 await() {
-    for _ in $(seq 50); do
+    for _ in {1..50}; do
         grep -qE -- "$2" "$1" 2>/dev/null && return 0
         sleep 0.1
     done
@@ -51,7 +51,7 @@ weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --de
     --socket="$socket" --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+for _ in {1..50}; do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$work/weston.log"; fail "weston did not start"; }
 
 # --- Native Wayland ---------------------------------------------------------
