@@ -41,9 +41,9 @@ window_frame() {
 
 # work_area: "width height" of the part of the screen that windows may use.
 work_area() {
-    local area width height
+    local area width="" height=""
     area=$(xprop -root _NET_WORKAREA)
-    read -r _ _ width height _ <<<"${area##*= }"
+    [[ $area == *"= "* ]] && read -r _ _ width height _ <<<"${area##*= }"
     echo "${width%,} ${height%,}"
 }
 
