@@ -224,11 +224,11 @@ while [ "$passes" -lt 2 ] || [ $((EPOCHSECONDS - game_started)) -lt 31 ]; do
 done
 
 # --- In the end-of-game box. -------------------------------------------------
+box=""
 for _ in {1..100}; do
-    [ "$(DISPLAY=$x11_end visible_windows --name '^Zembliki$' | wc -l)" -ge 2 ] && break
+    box=$(DISPLAY=$x11_end other_visible_window "$end_main" --name '^Zembliki$') && break
     sleep 0.1
 done
-box=$(DISPLAY=$x11_end other_visible_window "$end_main" --name '^Zembliki$') || true
 [ -n "$box" ] || fail "the end-of-game box did not open"
 DISPLAY=$x11_end check_centred "$box" "end-of-game box"
 ends_cleanly "$end_pid" HUP "the end-of-game box"
