@@ -14,8 +14,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include <algorithm>
 
