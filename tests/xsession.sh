@@ -78,11 +78,11 @@ xsession_try() {
     # clearly.
     local problem=
     for _ in {1..300}; do
-        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && break
+        wm_named && break
         kill -0 "$wm_pid" 2>/dev/null || { problem="$wm ended as it started on $DISPLAY"; break; }
         sleep 0.1
     done
-    if [ -z "$problem" ] && [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) != *"window id"* ]]; then
+    if [ -z "$problem" ] && ! wm_named; then
         problem="$wm did not take the screen of $DISPLAY in 30 seconds"
     fi
     if [ -n "$problem" ]; then
@@ -97,6 +97,11 @@ xsession_try() {
     fi
     rm -rf "$logs"
     sleep 0.3
+}
+
+# wm_named: whether a window manager names itself on the root of DISPLAY.
+wm_named() {
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]
 }
 
 # visible_windows XDOTOOL_SEARCH_OPTION...: the ids of the visible windows

@@ -98,11 +98,12 @@ shot end-box
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
+box_shown() { visible_windows --name '^Zembliki$' | grep -qx "$box"; }
 for _ in {1..30}; do
-    visible_windows --name '^Zembliki$' | grep -qx "$box" || break
+    box_shown || break
     sleep 0.1
 done
-visible_windows --name '^Zembliki$' | grep -qx "$box" && fail "Enter did not close the end box"
+box_shown && fail "Enter did not close the end box"
 
 # The result made its level's ten: the best scores window opens on it, in
 # English, and Enter keeps the name as it stands.
