@@ -104,17 +104,27 @@ wm_named() {
     [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]
 }
 
-# visible_windows XDOTOOL_SEARCH_OPTION...: the ids of the visible windows
-# that match, one to a line; fails where none does. Debian 12's xdotool ends
-# on an X error when a window goes away while it walks the window tree (the
-# game's menu closing as the item chosen in it opens a window, a game
-# ending), printing nothing, as when nothing matches: the search is then
-# made again.
+# visible_windows [--within SECONDS] XDOTOOL_SEARCH_OPTION...: the ids of
+# the visible windows that match, one to a line; fails where none does. With
+# --within, xdotool waits itself (--sync) for one to come, up to SECONDS in
+# all. Debian 12's xdotool ends on an X error when a window goes away while
+# it walks the window tree (the game's menu closing as the item chosen in it
+# opens a window, a game ending), printing nothing, as when nothing matches:
+# the search is then made again.
 visible_windows() {
-    local errors status
+    local deadline= limit=() errors status
+    if [ "$1" = --within ]; then
+        deadline=$((SECONDS + $2))
+        shift 2
+        set -- --sync "$@"
+    fi
     for _ in {1..20}; do
+        if [ -n "$deadline" ]; then
+            limit=(timeout "$((deadline - SECONDS))")
+            [ "${limit[1]}" -gt 0 ] || return 1
+        fi
         status=0
-        { errors=$(xdotool search --onlyvisible "$@" 2>&1 >&3 3>&-); } 3>&1 || status=$?
+        { errors=$("${limit[@]}" xdotool search --onlyvisible "$@" 2>&1 >&3 3>&-); } 3>&1 || status=$?
         case "$errors" in
             *"X Error of failed request"*) continue ;;
             "") ;;
@@ -138,16 +148,9 @@ other_visible_window() {
 }
 
 # window_titled TITLE [SECONDS]: the first visible window titled TITLE,
-# waited for up to SECONDS (20 unless said); nothing if none came. xdotool
-# waits itself (--sync), and is started again only after an X error.
+# waited for up to SECONDS (20 unless said); nothing if none came.
 window_titled() {
-    local deadline=$((SECONDS + ${2:-20})) left said
-    while left=$((deadline - SECONDS)) && [ "$left" -gt 0 ]; do
-        said=$(timeout "$left" xdotool search --sync --onlyvisible --name "^$1\$" 2>&1) || true
-        case "$said" in
-            *"X Error of failed request"*) continue ;;
-        esac
-        [[ ${said%%$'\n'*} =~ ^[0-9]+$ ]] && echo "${said%%$'\n'*}"
-        return 0
-    done
+    local found
+    found=$(visible_windows --within "${2:-20}" --name "^$1\$") || return 0
+    echo "${found%%$'\n'*}"
 }
