@@ -26,11 +26,17 @@ Q_DECLARE_METATYPE(TDiskProblem::TStep)
 
 namespace {
 
-bool MakeEmptyFile(const QString &path, int ageSeconds)
+// Sets when a file last changed, to the millisecond.
+bool SetChanged(const QString &path, const QDateTime &when)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly)
-           && file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+    return file.open(QIODevice::ReadOnly) && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+bool MakeEmptyFile(const QString &path, int ageSeconds)
+{
+    return QFile(path).open(QIODevice::WriteOnly)
+           && SetChanged(path, QDateTime::currentDateTime().addSecs(-ageSeconds));
 }
 
 } // namespace
@@ -386,13 +392,14 @@ void TestScoreStore::lockLeftEmpty()
     QFETCH(int, removalLockAge);
     QFETCH(bool, takenAtOnce);
     QVERIFY(QDir().mkpath(FFolder));
+    // Started before the locks' ages begin, however busy the machine.
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(MakeEmptyFile(FFile + QStringLiteral(".lock"), lockAge));
     if (removalLockAge >= 0)
         QVERIFY(MakeEmptyFile(FFile + QStringLiteral(".lock.rmlock"), removalLockAge));
 
     TScoreStore store;
-    QElapsedTimer clock;
-    clock.start();
     const TRecordOutcome outcome = store.Record(Result(60));
     QVERIFY(!outcome.Report.LastSave.Failed);
     QVERIFY(QFileInfo::exists(FFile));
@@ -458,11 +465,16 @@ void TestScoreStore::lockOfAHungCopyIsTakenOver()
     QVERIFY(QDir().mkpath(FFolder));
     TScoreLock hung(FFile);
     QVERIFY(!hung.Take({}));
+    // A lock's age is read from its file's time. The kernel wrote that from a
+    // clock that runs up to a tick behind, before this clock started: stamped
+    // anew to the millisecond once it has, the lock is never older than the
+    // clock says.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(SetChanged(TScoreLock::PathFor(FFile), QDateTime::currentDateTimeUtc()));
 
     TScoreStore store;
     store.SetHungAfter(std::chrono::milliseconds(300));
-    QElapsedTimer clock;
-    clock.start();
     const TRecordOutcome outcome = store.Record(Result(60));
     QVERIFY(!outcome.Report.LastSave.Failed);
     QVERIFY(clock.elapsed() >= 300);
