@@ -112,7 +112,7 @@ wm_named() {
 # opens a window, a game ending), printing nothing, as when nothing matches:
 # the search is then made again.
 visible_windows() {
-    local deadline= limit=() errors status
+    local deadline= left limit=() errors status
     if [ "$1" = --within ]; then
         deadline=$((SECONDS + $2))
         shift 2
@@ -120,8 +120,9 @@ visible_windows() {
     fi
     for _ in {1..20}; do
         if [ -n "$deadline" ]; then
-            limit=(timeout "$((deadline - SECONDS))")
-            [ "${limit[1]}" -gt 0 ] || return 1
+            left=$((deadline - SECONDS))
+            [ "$left" -gt 0 ] || return 1
+            limit=(timeout "$left")
         fi
         status=0
         { errors=$("${limit[@]}" xdotool search --onlyvisible "$@" 2>&1 >&3 3>&-); } 3>&1 || status=$?
