@@ -44,7 +44,7 @@ pid_t StartCopy(int go, int number)
     score.Points = 1000 + number;
     score.EndedAt = QDateTime::currentSecsSinceEpoch();
     score.Player = "kopia " + std::to_string(number);
-    std::_Exit(store.Record(score).Report.LastSave.Failed ? 1 : 0);
+    std::_Exit(store.Record(score).Report.Failed ? 1 : 0);
 }
 
 // Notes when a window of the given name is shown, and closes it.

@@ -1,31 +1,21 @@
 #include "diskfile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace DiskFile {
 namespace {
 
-// The names the game gives its new files: the file's own name, this, and
-// twelve small letters or digits. No person saves a file so.
-constexpr char UnfinishedInfix[] = ".zembliki-save-";
-constexpr int UnfinishedLetters = 12;
 // Read and written a piece at a time.
 constexpr qint64 PieceBytes = qint64(64) * 1024;
 
@@ -78,15 +68,6 @@ int WriteAll(int descriptor, const char *data, qint64 size)
     return 0;
 }
 
-TStanding StandingOf(const struct stat &status)
-{
-    if (S_ISDIR(status.st_mode))
-        return snFolder;
-    if (S_ISLNK(status.st_mode))
-        return snBrokenLink;
-    return snOther;
-}
-
 // The file a path names once its links are followed; the path itself where
 // they lead nowhere.
 QString FollowLinks(const QString &path)
@@ -103,33 +84,6 @@ QString FreeAsideName(const QString &path)
     for (int number = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++number)
         name = stem + QLatin1Char('-') + QString::number(number);
     return name;
-}
-
-QString UnfinishedName(const QString &path)
-{
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = path + QLatin1String(UnfinishedInfix);
-    for (int i = 0; i < UnfinishedLetters; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
-    return name;
-}
-
-// How long ago a file last changed. A time ahead of the clock counts as far
-// from it as one behind.
-std::chrono::milliseconds AgeOf(const struct stat &status)
-{
-    const qint64 changed = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
-    return std::chrono::milliseconds(std::abs(QDateTime::currentMSecsSinceEpoch() - changed));
-}
-
-// Flushes the folder's list of names, so that a rename in it survives a
-// power cut; the error number, else 0.
-int SyncFolder(const QString &folder)
-{
-    const TDescriptor descriptor(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!descriptor.IsOpen())
-        return errno;
-    return ::fsync(descriptor.Get()) == 0 ? 0 : errno;
 }
 
 // A copy of the file at `from` as `to`, which must not exist, flushed to
@@ -155,8 +109,8 @@ int CopyFile(const QString &from, const QString &to)
         if ((error = WriteAll(copy.Get(), piece.data(), got)) != 0)
             break;
     }
-    // All of it, its size and times too: it is all that is left of the
-    // player's file once the new one replaces it.
+    // All of it: it is all that is left of the player's file once the new
+    // one replaces it.
     if (error == 0 && ::fsync(copy.Get()) != 0)
         error = errno;
     if (const int closing = copy.Close(); error == 0)
@@ -168,9 +122,9 @@ int CopyFile(const QString &from, const QString &to)
 
 } // namespace
 
-TReadFile Read(const QString &path, qint64 limit, const std::function<void(QByteArrayView)> &consume)
+TRead Read(const QString &path, qint64 limit)
 {
-    TReadFile file;
+    TRead file;
     const QByteArray name = Native(path);
     // Without waiting: a pipe with no writer, or a device, must not hang the game.
     const TDescriptor descriptor(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -178,201 +132,124 @@ TReadFile Read(const QString &path, qint64 limit, const std::function<void(QByte
         const int error = errno;
         struct stat status = {};
         const bool isLink = ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode);
-        if (error == ENOENT && !isLink)
-            return file;
-        if (isLink && (error == ENOENT || error == ELOOP)) {
-            file.Kind = fkNotAFile;
-            file.What = snBrokenLink;
-            return file;
-        }
-        file.Kind = fkUnreadable;
-        file.Error = error;
+        if (isLink && (error == ENOENT || error == ELOOP))
+            file.Problem = {TScoreProblem::spBrokenLink, 0, path};
+        else if (error != ENOENT)
+            file.Problem = {TScoreProblem::spUnreadable, error, path};
         return file;
     }
 
     struct stat status = {};
     if (::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        file.Kind = fkNotAFile;
-        file.What = StandingOf(status);
+        file.Problem = {S_ISDIR(status.st_mode) ? TScoreProblem::spFolder : TScoreProblem::spNotAFile, 0, path};
         return file;
     }
-
-    file.Kind = fkRead;
-    std::array<char, PieceBytes> piece{};
-    qint64 got = 0;
     // One byte past the limit tells whether the file goes on.
+    file.Bytes.resize(limit + 1);
+    qint64 got = 0;
     while (got <= limit) {
-        const ssize_t read = ::read(descriptor.Get(), piece.data(), size_t(std::min(PieceBytes, limit + 1 - got)));
+        const ssize_t read = ::read(descriptor.Get(), file.Bytes.data() + got, size_t(limit + 1 - got));
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0) {
-            file.Kind = fkUnreadable;
-            file.Error = errno;
+            // Never an empty table: a save must not write over what it could not read.
+            file.Problem = {TScoreProblem::spUnreadable, errno, path};
+            file.Bytes.clear();
             return file;
         }
         if (read == 0)
             break;
-        consume(QByteArrayView(piece.data(), std::min<qint64>(read, limit - got)));
         got += read;
     }
     file.Cut = got > limit;
+    file.Bytes.resize(std::min(got, limit));
     return file;
 }
 
-std::optional<TStanding> Foreign(const QString &path)
+TScoreProblem KeepAside(const QString &path, bool isFile, QString &aside)
 {
-    const QByteArray name = Native(path);
-    struct stat status = {};
-    if (::lstat(name.constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return std::nullopt;
-    struct stat target = {};
-    if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &target) == 0)
-        return snOther;
-    return StandingOf(status);
-}
-
-QString KeepAside(const QString &path, bool isFile, TDiskProblem &problem)
-{
-    QString aside = FreeAsideName(path);
+    aside = FreeAsideName(path);
     int error = 0;
     if (isFile) {
         // A second name for the very same bytes: nothing to copy, and the
         // file stays where it is until the new one is renamed over it.
         const QString file = FollowLinks(path);
         if (::link(Native(file).constData(), Native(aside).constData()) == 0)
-            return aside;
+            return {};
         error = CopyFile(file, aside);
     } else {
         // A folder, a pipe or a broken link cannot be written over: it moves.
         error = ::rename(Native(path).constData(), Native(aside).constData()) == 0 ? 0 : errno;
     }
     if (error == 0)
-        return aside;
-    problem = {TDiskProblem::dsKeepAside, error, path};
-    return {};
+        return {};
+    aside.clear();
+    return {TScoreProblem::spKeepAside, error, path};
 }
 
-TDiskProblem Replace(const QString &path, const QByteArray &bytes, const std::function<bool()> &mayReplace)
+TScoreProblem Replace(const QString &path, const QByteArray &bytes)
 {
     const QString target = FollowLinks(path);
-    const QString folder = QFileInfo(target).absolutePath();
-    const QString unfinished = UnfinishedName(target);
-    const QByteArray unfinishedName = Native(unfinished);
-    TDescriptor file(::open(unfinishedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file.IsOpen())
-        return {TDiskProblem::dsWrite, errno, folder};
-    // The player's own permissions of the file stay as they were.
-    struct stat old = {};
-    if (::stat(Native(target).constData(), &old) == 0)
-        static_cast<void>(::fchmod(file.Get(), old.st_mode & 07777));
+    const QString folder = FolderOf(path);
+    // Qt's QSaveFile makes the new file without a name until it is complete
+    // (a copy killed while it writes leaves nothing), keeps the old file's
+    // permissions, and renames. It names no error number of its own, and
+    // ignores the error of its own flush: the data goes through its
+    // descriptor, flushed and checked here, and the number of a call that
+    // failed is read the moment it returns, before anything else is called.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return {TScoreProblem::spWrite, errno, folder};
+    if (const int error = WriteAll(file.handle(), bytes.constData(), bytes.size()); error != 0)
+        return {TScoreProblem::spWrite, error, folder};
+    if (::fdatasync(file.handle()) != 0)
+        return {TScoreProblem::spFlush, errno, target};
+    if (!file.commit())
+        return {TScoreProblem::spReplace, errno, target};
+    return FlushFolder(folder);
+}
 
-    TDiskProblem problem;
-    if (const int error = WriteAll(file.Get(), bytes.constData(), bytes.size()); error != 0)
-        problem = {TDiskProblem::dsWrite, error, folder};
-    else if (::fdatasync(file.Get()) != 0)
-        problem = {TDiskProblem::dsFlush, errno, target};
-    if (const int error = file.Close(); error != 0 && !problem)
-        problem = {TDiskProblem::dsWrite, error, folder};
-    if (!problem && !mayReplace())
-        problem = {TDiskProblem::dsLockLost, 0, path};
-    if (!problem && ::rename(unfinishedName.constData(), Native(target).constData()) != 0)
-        problem = {TDiskProblem::dsReplace, errno, target};
-    if (problem) {
-        ::unlink(unfinishedName.constData());
-        return problem;
-    }
-    if (const int error = SyncFolder(folder); error != 0)
-        return {TDiskProblem::dsFlushFolder, error, folder};
+TScoreProblem FlushFolder(const QString &folder)
+{
+    const TDescriptor descriptor(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.IsOpen() || ::fsync(descriptor.Get()) != 0)
+        return {TScoreProblem::spFlushFolder, errno, folder};
     return {};
 }
 
-void RemoveUnfinishedSaves(const QString &path)
-{
-    const QFileInfo file(FollowLinks(path));
-    const QRegularExpression unfinished(QStringLiteral("^%1%2[a-z0-9]{%3}$")
-                                            .arg(QRegularExpression::escape(file.fileName()),
-                                                 QRegularExpression::escape(QLatin1String(UnfinishedInfix)),
-                                                 QString::number(UnfinishedLetters)));
-    QDir folder = file.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
-        if (unfinished.match(name).hasMatch())
-            folder.remove(name);
-}
-
-bool RemoveAbandonedLock(const QString &path, std::chrono::milliseconds emptyFor)
-{
-    const QByteArray name = Native(path);
-    const TDescriptor lock(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-    struct stat status = {};
-    if (!lock.IsOpen() || ::fstat(lock.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != 0)
-        return false;
-    // Held by a live copy, or young enough to be one taking it just now.
-    if (AgeOf(status) < emptyFor || ::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0)
-        return false;
-    // Holding the system's lock, no other copy removes it at the same time
-    // (Qt's own removal takes the lock too); it is removed only if it is still
-    // the file that was looked at.
-    struct stat now = {};
-    return ::lstat(name.constData(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino
-           && ::unlink(name.constData()) == 0;
-}
-
-std::optional<TFileAge> Age(const QString &path)
-{
-    struct stat status = {};
-    if (::lstat(Native(path).constData(), &status) != 0)
-        return std::nullopt;
-    return TFileAge{AgeOf(status), quint64(status.st_dev), quint64(status.st_ino)};
-}
-
-bool RemoveIfStill(const QString &path, const TFileAge &seen)
-{
-    const std::optional<TFileAge> now = Age(path);
-    return now && now->Device == seen.Device && now->Inode == seen.Inode && ::unlink(Native(path).constData()) == 0;
-}
-
-TDiskProblem MakeFolder(const QString &folder)
+TScoreProblem MakeFolder(const QString &folder)
 {
     // The missing ones, the nearest to the root last.
     QStringList missing;
-    for (QString each = QFileInfo(folder).absoluteFilePath(); !QFileInfo(each).isDir();
-         each = QFileInfo(each).absolutePath()) {
-        if (QFileInfo(each).isRoot())
-            return {TDiskProblem::dsMakeFolder, ENOENT, each};
+    for (QString each = QFileInfo(folder).absoluteFilePath();; each = QFileInfo(each).absolutePath()) {
+        struct stat status = {};
+        if (::stat(Native(each).constData(), &status) == 0) {
+            if (S_ISDIR(status.st_mode))
+                break;
+            // Something that is no folder stands in the way.
+            return {TScoreProblem::spMakeFolder, ENOTDIR, each};
+        }
+        const int error = errno;
+        if ((error != ENOENT && error != ENOTDIR) || QFileInfo(each).isRoot())
+            return {TScoreProblem::spMakeFolder, error, each};
         missing.append(each);
     }
     for (auto each = missing.crbegin(); each != missing.crend(); ++each) {
-        if (::mkdir(Native(*each).constData(), 0700) == 0 || QFileInfo(*each).isDir())
+        if (::mkdir(Native(*each).constData(), 0700) == 0)
             continue;
         const int error = errno;
-        // Something that is no folder stands in the way.
-        if (error == EEXIST || error == ENOTDIR)
-            return {TDiskProblem::dsMakeFolder, ENOTDIR, *each};
-        return {TDiskProblem::dsMakeFolder, error, QFileInfo(*each).absolutePath()};
+        if (error != EEXIST)
+            return {TScoreProblem::spMakeFolder, error, QFileInfo(*each).absolutePath()};
+        // Made by another copy at the same moment, or else in the way.
+        if (!QFileInfo(*each).isDir())
+            return {TScoreProblem::spMakeFolder, ENOTDIR, *each};
     }
     return {};
 }
 
-int WhyNothingCanBeMade(const QString &path)
+QString FolderOf(const QString &path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    struct statvfs disk = {};
-    if (::statvfs(Native(folder).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY))
-        return EROFS;
-    if (::access(Native(folder).constData(), W_OK | X_OK) != 0)
-        return errno;
-    // A small file, as a lock is, with a name the next save clears away.
-    const QString probe = UnfinishedName(path);
-    TDescriptor file(::open(Native(probe).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!file.IsOpen())
-        return errno;
-    const QByteArray line(64, '\n');
-    int error = WriteAll(file.Get(), line.constData(), line.size());
-    if (error == 0 && ::fdatasync(file.Get()) != 0)
-        error = errno;
-    file.Close();
-    ::unlink(Native(probe).constData());
-    return error;
+    return QFileInfo(FollowLinks(path)).absolutePath();
 }
 
 } // namespace DiskFile

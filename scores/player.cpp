@@ -1,10 +1,11 @@
 #include "player.h"
 
+#include "diskfile.h"
 #include "scorefile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
-#include <QSettings>
 #include <QStringDecoder>
 
 #include <iconv.h>
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr char TypedNameKey[] = "player/name";
+// More than a name of 64 characters can take, and little enough to read at once.
+constexpr qint64 MaxTypedNameBytes = 1024;
 
 // Bytes in `codeset` as text; nothing where they are not.
 std::optional<QString> Decoded(const QByteArray &bytes, const QByteArray &codeset)
@@ -42,15 +44,6 @@ std::optional<QString> Decoded(const QByteArray &bytes, const QByteArray &codese
     if (!converted)
         return std::nullopt;
     return QString::fromUtf8(out.constData(), out.size() - qsizetype(room));
-}
-
-QString SettingsPath()
-{
-    // The XDG rules: an unset or relative XDG_CONFIG_HOME counts as unset.
-    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(home))
-        home = QDir::homePath() + QStringLiteral("/.config");
-    return home + QStringLiteral("/zembliki/zembliki.conf");
 }
 
 } // namespace
@@ -79,18 +72,31 @@ QString AccountName()
     return PlayerNameFromAccount({}, qgetenv("USER").isEmpty() ? qgetenv("LOGNAME") : qgetenv("USER"), codeset);
 }
 
+QString TypedNamePath()
+{
+    // The XDG rules: an unset or relative XDG_CONFIG_HOME counts as unset.
+    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(home))
+        home = QDir::homePath() + QStringLiteral("/.config");
+    return home + QStringLiteral("/zembliki/player-name");
+}
+
 QString LastTypedName()
 {
-    const QSettings settings(SettingsPath(), QSettings::IniFormat);
-    const QString typed = settings.value(QLatin1String(TypedNameKey)).toString();
-    const QString clean = ScoreFile::CleanPlayerName(typed);
-    return typed.isEmpty() || clean == QStringLiteral("?") ? QString() : clean;
+    const DiskFile::TRead file = DiskFile::Read(TypedNamePath(), MaxTypedNameBytes);
+    const QByteArray line = file.Bytes.split('\n').constFirst();
+    if (file.Problem || line.trimmed().isEmpty())
+        return {};
+    const QString clean = ScoreFile::CleanPlayerName(QString::fromUtf8(line));
+    return clean == QStringLiteral("?") ? QString() : clean;
 }
 
 void RememberTypedName(const QString &name)
 {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(TypedNameKey), ScoreFile::CleanPlayerName(name));
+    const QString path = TypedNamePath();
+    if (DiskFile::Read(path, 0).Problem || DiskFile::MakeFolder(QFileInfo(path).absolutePath()))
+        return;
+    static_cast<void>(DiskFile::Replace(path, ScoreFile::CleanPlayerName(name).toUtf8() + '\n'));
 }
 
 QString PlayerName()

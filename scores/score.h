@@ -20,23 +20,15 @@ struct TScore
     std::optional<unsigned> Seed;
     // Its number in the order the file took its results, counting from 1;
     // 0 for a result not in the file yet. Of equal points, the result the file
-    // took first stands higher, whatever the clock said; and a result is
-    // found again by it even where another is equal to it in every field.
+    // took first stands higher, whatever the clock said.
     std::uint64_t Recorded = 0;
 
+    // The same game: equal in every field, the number too, so that a result
+    // is never taken for another that came to carry its number.
     bool operator==(const TScore &other) const
     {
         return Level == other.Level && Points == other.Points && EndedAt == other.EndedAt && Player == other.Player
                && Seed == other.Seed && Recorded == other.Recorded;
     }
     bool operator!=(const TScore &other) const { return !(*this == other); }
-
-    // The same game: the same number in the file, or for results not in it
-    // yet, the same in every field.
-    bool IsSameResult(const TScore &other) const
-    {
-        if (Recorded != 0 || other.Recorded != 0)
-            return Level == other.Level && Recorded == other.Recorded;
-        return *this == other;
-    }
 };

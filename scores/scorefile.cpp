@@ -1,11 +1,12 @@
 #include "scorefile.h"
 
+#include "characters.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <set>
 
@@ -16,11 +17,9 @@ constexpr char Tab = '\t';
 constexpr char NoSeed[] = "-";
 constexpr char VersionPrefix[] = "zembliki-scores ";
 constexpr int CurrentVersion = 2;
-// The version without numbers, still read.
-constexpr int UnnumberedVersion = 1;
-// The longest line a result can take is some 350 bytes; of a longer line no
-// more than this is held while it is read.
-constexpr qsizetype MaxLineBytes = 1024;
+// However long a name the player pastes, no more of it than this is looked
+// at: the name keeps 64 characters at most.
+constexpr qsizetype MaxNameLooked = 4096;
 
 // The file's names for the levels: fixed English words, whatever language
 // the menu speaks.
@@ -73,56 +72,32 @@ std::optional<std::int64_t> ReadDate(const QByteArray &text)
     return seconds;
 }
 
-bool IsLineBreakOrControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
-}
-
-// The marks and overrides of writing direction, and its isolates.
-bool IsDirectionControl(char32_t c)
-{
-    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-}
-
 // A name as the file keeps it: one line, no control characters, trimmed,
-// 1 to MaxPlayerLength characters. (Marks of writing direction, which the game
-// no longer writes, are kept where a file has them, and left out as shown.)
-bool IsKeptName(const QString &name)
-{
-    const QList<uint> characters = name.toUcs4();
-    if (characters.isEmpty() || characters.size() > MaxPlayerLength || name != name.trimmed())
-        return false;
-    return std::none_of(characters.begin(), characters.end(),
-                        [](uint c) { return IsLineBreakOrControl(c) || c == 0xfffd; });
-}
-
+// 1 to MaxPlayerLength characters. (Marks of writing direction are kept where
+// a file has them, and left out as shown.)
 std::optional<std::string> ReadPlayer(const QByteArray &text)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString name = decoder.decode(text);
-    if (decoder.hasError() || !IsKeptName(name))
+    const QList<uint> characters = name.toUcs4();
+    if (decoder.hasError() || characters.isEmpty() || characters.size() > MaxPlayerLength || name != name.trimmed()
+        || std::any_of(characters.begin(), characters.end(),
+                       [](uint c) { return IsControlCharacter(c) || c == 0xfffd; }))
         return std::nullopt;
     return text.toStdString();
 }
 
-// One line of a result: with its number first in the current version,
-// without it in the first.
-std::optional<TScore> ReadRecord(const QByteArray &line, int version)
+std::optional<TScore> ReadRecord(const QByteArray &line)
 {
-    QList<QByteArray> fields = line.split(Tab);
-    std::optional<std::int64_t> recorded = 0;
-    if (version != UnnumberedVersion) {
-        if (fields.size() != 6)
-            return std::nullopt;
-        recorded = ReadWhole(fields.takeFirst(), 1, INT64_MAX / 16);
-    }
-    if (fields.size() != 5)
+    const QList<QByteArray> fields = line.split(Tab);
+    if (fields.size() != 6)
         return std::nullopt;
-    const auto level = ReadLevel(fields[0]);
-    const auto points = ReadWhole(fields[1], INT32_MIN, INT32_MAX);
-    const auto ended = ReadDate(fields[2]);
-    const auto seed = fields[3] == NoSeed ? std::optional<std::int64_t>(-1) : ReadWhole(fields[3], 0, UINT32_MAX);
-    const auto player = ReadPlayer(fields[4]);
+    const auto recorded = ReadWhole(fields[0], 1, INT64_MAX / 16);
+    const auto level = ReadLevel(fields[1]);
+    const auto points = ReadWhole(fields[2], INT32_MIN, INT32_MAX);
+    const auto ended = ReadDate(fields[3]);
+    const auto seed = fields[4] == NoSeed ? std::optional<std::int64_t>(-1) : ReadWhole(fields[4], 0, UINT32_MAX);
+    const auto player = ReadPlayer(fields[5]);
     if (!recorded || !level || !points || !ended || !seed || !player)
         return std::nullopt;
 
@@ -146,7 +121,7 @@ int ReadVersion(const QByteArray &line)
 }
 
 // Numbers a second result that came with the number of another anew, after
-// every number the file holds.
+// every number the file holds; true when there was one.
 bool NumberRepeatsAnew(TContents &contents)
 {
     TScoreTable renumbered;
@@ -218,14 +193,10 @@ qsizetype EscapeSequenceLength(const QList<uint> &text, qsizetype at)
     return body - at; // another C1 code: itself alone
 }
 
-QString FromCharacters(const QList<uint> &characters, qsizetype count)
+// The name field shows these as spaces.
+bool IsSpacing(uint c)
 {
-    QString text;
-    for (qsizetype i = 0; i < count && i < characters.size(); ++i) {
-        const auto c = char32_t(characters[i]);
-        text += QString::fromUcs4(&c, 1);
-    }
-    return text;
+    return (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 } // namespace
@@ -247,116 +218,76 @@ QByteArray Write(const TScoreTable &table)
     return text;
 }
 
-void TReader::Feed(QByteArrayView piece)
-{
-    while (!piece.isEmpty()) {
-        const qsizetype end = piece.indexOf('\n');
-        const QByteArrayView part = end < 0 ? piece : piece.first(end);
-        if (FLine.size() + part.size() > MaxLineBytes)
-            FLineTooLong = true;
-        else
-            FLine.append(part);
-        if (end < 0)
-            return;
-        ReadLine(std::exchange(FLine, {}));
-        FLineTooLong = false;
-        piece = piece.sliced(end + 1);
-    }
-}
-
-void TReader::ReadLine(QByteArray line)
-{
-    ++FLineNumber;
-    // Saved by an editor that ends lines the Windows way.
-    if (line.endsWith('\r'))
-        line.chop(1);
-    const auto bad = [this] {
-        if (FContents.Damage == dmNone) {
-            FContents.Damage = dmBadLines;
-            FContents.FirstBadLine = FLineNumber;
-        }
-    };
-
-    if (FVersion < 0) {
-        FVersion = FLineTooLong ? 0 : ReadVersion(line);
-        if (FVersion == 0)
-            FContents.Damage = dmNoVersion;
-        else if (FVersion > CurrentVersion)
-            FContents.Damage = dmNewerVersion;
-        if (FVersion != 0)
-            return;
-    }
-    if (FLineTooLong)
-        return bad();
-    if (line.isEmpty())
-        return;
-    // A file without a version line may be of either version.
-    std::optional<TScore> score = ReadRecord(line, FVersion == 0 ? CurrentVersion : FVersion);
-    if (!score && FVersion == 0)
-        score = ReadRecord(line, UnnumberedVersion);
-    if (!score)
-        return bad();
-    ++FResults;
-    if (score->Recorded == 0)
-        score->Recorded = FContents.LastRecorded + 1;
-    FContents.LastRecorded = std::max(FContents.LastRecorded, score->Recorded);
-    FContents.Table.Add(*score);
-}
-
-TContents TReader::Finish(bool cut)
-{
-    // A file ends with a line break; what follows the last one is the start
-    // of a line the file was cut short in, unless the file goes on.
-    if (!FLine.isEmpty() || FLineTooLong) {
-        if (cut) {
-            FLine.clear();
-        } else {
-            const int damageBefore = FContents.Damage;
-            ReadLine(std::exchange(FLine, {}));
-            if (damageBefore == dmNone && FContents.Damage == dmNone) {
-                FContents.Damage = dmBadLines;
-                FContents.FirstBadLine = FLineNumber;
-            }
-        }
-    }
-    if (FVersion < 0 && cut)
-        FContents.Damage = dmNoVersion;
-
-    const bool repeated = NumberRepeatsAnew(FContents);
-    if (cut)
-        FContents.Damage = dmTooLarge;
-    else if (FContents.Damage == dmNone && FResults > FContents.Table.Size())
-        FContents.Damage = dmExtraResults;
-    else if (FContents.Damage == dmNone && repeated)
-        FContents.Damage = dmRepeatedNumber;
-    return std::exchange(FContents, {});
-}
-
 TContents Read(QByteArrayView bytes, bool cut)
 {
-    TReader reader;
-    reader.Feed(bytes);
-    return reader.Finish(cut);
+    TContents contents;
+    const auto damaged = [&contents](TScoreProblem::TKind kind, int line = 0) {
+        if (!contents.Damage)
+            contents.Damage = {kind, 0, {}, line};
+    };
+    // A file ends with a line break: what follows the last one is the start
+    // of a line the file was cut short in, unless it is nothing.
+    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    int version = -1;
+    int results = 0;
+    for (int number = 1; number <= lines.size(); ++number) {
+        const bool unended = number == lines.size();
+        if (unended && cut)
+            break;
+        QByteArray line = lines[number - 1];
+        // Saved by an editor that ends lines the Windows way.
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (version < 0) {
+            version = ReadVersion(line);
+            if (version == 0 && !(unended && line.isEmpty()))
+                damaged(TScoreProblem::spNoVersion);
+            else if (version != 0 && version != CurrentVersion)
+                damaged(TScoreProblem::spOtherVersion);
+            if (version != 0)
+                continue;
+        }
+        if (line.isEmpty())
+            continue;
+        const std::optional<TScore> score = ReadRecord(line);
+        if (!score || unended)
+            damaged(TScoreProblem::spBadLine, number);
+        if (!score)
+            continue;
+        ++results;
+        contents.LastRecorded = std::max(contents.LastRecorded, score->Recorded);
+        contents.Table.Add(*score);
+    }
+
+    const bool repeated = NumberRepeatsAnew(contents);
+    if (cut)
+        contents.Damage = {TScoreProblem::spTooLarge, 0, {}, 0};
+    else if (results > contents.Table.Size())
+        damaged(TScoreProblem::spExtraResults);
+    else if (repeated)
+        damaged(TScoreProblem::spRepeatedNumber);
+    return contents;
 }
 
 QString CleanPlayerName(const QString &name)
 {
-    const QList<uint> characters = name.toUcs4();
+    const QList<uint> characters = name.left(MaxNameLooked).toUcs4();
+    // One character more than a name keeps tells whether it must be cut.
     QList<uint> clean;
-    for (qsizetype at = 0; at < characters.size();) {
-        const uint c = characters[at];
-        if (c == 0x1b || (c >= 0x80 && c <= 0x9f)) {
+    for (qsizetype at = 0; at < characters.size() && clean.size() <= MaxPlayerLength;) {
+        if (characters[at] == 0x1b || (characters[at] >= 0x80 && characters[at] <= 0x9f && characters[at] != 0x85)) {
             at += EscapeSequenceLength(characters, at);
             continue;
         }
-        if (!IsLineBreakOrControl(c) && !IsDirectionControl(c) && c != 0xfffd)
-            clean.append(c);
+        const uint c = IsSpacing(characters[at]) ? uint(' ') : characters[at];
         ++at;
+        // Spaces before the name take no room in it.
+        if (IsControlCharacter(c) || IsDirectionMark(c) || c == 0xfffd || (clean.isEmpty() && QChar::isSpace(c)))
+            continue;
+        clean.append(c);
     }
-    QString cleaned = FromCharacters(clean, clean.size()).trimmed();
-    const QList<uint> kept = cleaned.toUcs4();
-    if (kept.size() > MaxPlayerLength)
-        cleaned = FromCharacters(kept, MaxPlayerLength).trimmed();
+    const auto count = std::min<qsizetype>(clean.size(), MaxPlayerLength);
+    const QString cleaned = QString::fromUcs4(reinterpret_cast<const char32_t *>(clean.constData()), count).trimmed();
     return cleaned.isEmpty() ? QStringLiteral("?") : cleaned;
 }
 
@@ -364,7 +295,7 @@ QString ShownPlayerName(const std::string &player)
 {
     QString shown;
     for (const char32_t c : QString::fromStdString(player).toUcs4())
-        if (!IsDirectionControl(c))
+        if (!IsDirectionMark(c))
             shown += QString::fromUcs4(&c, 1);
     return shown;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scoreproblem.h"
 #include "scoretable.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 // The best scores as a text file a person can read and mend by hand: a
 // version line, then one result per line, tab between the fields, the
@@ -21,35 +23,22 @@
 // expert. Points: a whole number, signed. Date and time: UTC, to the second.
 // Seed: the number the game was started with, or "-". Name: 1 to 64
 // characters of UTF-8, no control characters, no spaces around it.
-//
-// Files of version 1, which had no number, are read with their results
-// numbered in the order of their lines, and written anew in version 2.
 namespace ScoreFile {
 
 constexpr char VersionLine[] = "zembliki-scores 2";
-// A full table is about 3 KB, and a file mended by hand may hold any number
-// of results; of a file longer than this, only this much is read.
+// A full table is about 3 KB; a file mended by hand may hold any number of
+// results, of which only this much is read.
 constexpr qint64 MaxBytes = qint64(4) * 1024 * 1024;
 constexpr int MaxPlayerLength = 64;
 
-// What reading found besides the results. Any of these means that writing
-// the table anew would lose something of the file, which is therefore kept
-// aside first.
-enum TDamage {
-    dmNone,
-    dmNoVersion,     // the first line is not a version line of this game
-    dmNewerVersion,  // written by a newer game; only the lines this one reads are kept
-    dmBadLines,      // lines that are not results
-    dmTooLarge,      // longer than MaxBytes; only the start was read
-    dmExtraResults,  // more than ten results of a level; the best ten are kept
-    dmRepeatedNumber // two results with one number; the later one is numbered anew
-};
-
 struct TContents
 {
+    // The best ten of each level that the file holds.
     TScoreTable Table;
-    TDamage Damage = dmNone;
-    int FirstBadLine = 0; // counted from 1, for dmBadLines
+    // What is wrong with the file, spNoVersion to spRepeatedNumber: writing
+    // the table anew would lose something of it, which is therefore kept
+    // aside first.
+    TScoreProblem Damage;
     // The highest number of any result the file holds, those beyond the best
     // ten included: the next result the file takes gets the one after it.
     std::uint64_t LastRecorded = 0;
@@ -57,34 +46,13 @@ struct TContents
 
 // Every result must have its number (TScore::Recorded).
 QByteArray Write(const TScoreTable &table);
-
-// Reads a file piece by piece, as it comes from the disk, keeping only the
-// best ten of each level: a file of any length takes little memory.
-class TReader
-{
-public:
-    void Feed(QByteArrayView piece);
-    // `cut`: the file went on past what was fed.
-    TContents Finish(bool cut);
-
-private:
-    void ReadLine(QByteArray line);
-
-    TContents FContents;
-    QByteArray FLine;
-    bool FLineTooLong = false;
-    int FLineNumber = 0;
-    int FVersion = -1; // -1 until the first line is read
-    int FResults = 0;
-};
-
-// All of a file at once.
+// `cut`: the file goes on past `bytes`, which is its start.
 TContents Read(QByteArrayView bytes, bool cut = false);
 
 // A name as the file keeps it, made from whatever the player or the system
-// gave: escape sequences, control characters, line breaks and marks of
-// writing direction dropped, spaces trimmed, at most MaxPlayerLength
-// characters; "?" for nothing left.
+// gave: escape sequences, control characters and marks of writing direction
+// dropped, tabs and line breaks made the spaces the name field shows them as,
+// spaces trimmed, at most MaxPlayerLength characters; "?" for nothing left.
 QString CleanPlayerName(const QString &name);
 
 // A name as it is shown, in the window and on the terminal: without the marks

@@ -1,28 +1,33 @@
 #include "scorelock.h"
 
+#include "diskfile.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// A copy writes its name into the lock file a moment after making it. An
-// empty one this old, which no live process holds, was left by a copy killed
-// in between.
-constexpr std::chrono::seconds AbandonedWhenEmptyFor(1);
-
-// Qt's lock for removing a stale lock file, which the same mishaps can leave.
-QString RemovalLockPath(const QString &lockPath)
-{
-    return lockPath + QStringLiteral(".rmlock");
-}
+// How often a waiting copy looks again: a save takes milliseconds.
+constexpr unsigned long LookAgainMs = 5;
 
 } // namespace
 
 TScoreLock::TScoreLock(const QString &scoresPath)
-    : FScoresPath(scoresPath)
-    , FLock(PathFor(scoresPath))
+    : FPath(PathFor(scoresPath))
 {
+}
+
+TScoreLock::~TScoreLock()
+{
+    if (FDescriptor >= 0)
+        ::close(FDescriptor);
 }
 
 QString TScoreLock::PathFor(const QString &scoresPath)
@@ -30,61 +35,45 @@ QString TScoreLock::PathFor(const QString &scoresPath)
     return scoresPath + QStringLiteral(".lock");
 }
 
-TDiskProblem TScoreLock::Take(const std::function<bool()> &giveUp)
+// Opens the lock's file, made if missing, without following a link or
+// waiting on a pipe; what is no file is kept aside once, and the file made
+// in its place.
+TScoreProblem TScoreLock::Open()
 {
-    FLock.setStaleLockTime(FHungAfter);
-    const QString lockPath = FLock.fileName();
+    const QByteArray name = QFile::encodeName(FPath);
     for (;;) {
-        if (giveUp && giveUp())
-            return {TDiskProblem::dsLockBusy, 0, lockPath};
-        // Qt would wait for ever on a pipe, and for nothing on a folder.
-        for (const QString &path : {lockPath, RemovalLockPath(lockPath)}) {
-            if (!DiskFile::Foreign(path))
-                continue;
-            TDiskProblem problem;
-            FSetAside = DiskFile::KeepAside(path, false, problem);
-            if (problem)
-                return problem;
-        }
-        if (FLock.tryLock(0)) {
-            FHeld = DiskFile::Age(lockPath);
+        FDescriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+        const int error = errno;
+        struct stat status = {};
+        if (FDescriptor >= 0 && ::fstat(FDescriptor, &status) == 0 && S_ISREG(status.st_mode))
             return {};
+        if (FDescriptor >= 0) {
+            ::close(FDescriptor);
+            FDescriptor = -1;
+        } else if (error != ELOOP && error != EISDIR && error != ENXIO) {
+            return {TScoreProblem::spLock, error, QFileInfo(FPath).absolutePath()};
         }
-        if (FLock.error() != QLockFile::LockFailedError)
-            return {TDiskProblem::dsLock, DiskFile::WhyNothingCanBeMade(FScoresPath),
-                    QFileInfo(lockPath).absolutePath()};
-        if (RemoveAbandoned() || TakeOverHung())
-            continue;
-        // The other copy is done in milliseconds; Qt's own wait would double
-        // its pauses from a tenth of a second.
-        QThread::msleep(QRandomGenerator::global()->bounded(2, 10));
+        if (!FSetAside.isEmpty())
+            return {TScoreProblem::spLock, error, QFileInfo(FPath).absolutePath()};
+        if (TScoreProblem problem = DiskFile::KeepAside(FPath, false, FSetAside))
+            return problem;
     }
 }
 
-bool TScoreLock::IsStillHeld() const
+TScoreProblem TScoreLock::Take(const std::function<bool()> &giveUp)
 {
-    const std::optional<DiskFile::TFileAge> now = DiskFile::Age(FLock.fileName());
-    return FLock.isLocked() && FHeld && now && now->Device == FHeld->Device && now->Inode == FHeld->Inode;
-}
-
-bool TScoreLock::RemoveAbandoned()
-{
-    const QString lockPath = FLock.fileName();
-    return DiskFile::RemoveAbandonedLock(lockPath, AbandonedWhenEmptyFor)
-           || DiskFile::RemoveAbandonedLock(RemovalLockPath(lockPath), AbandonedWhenEmptyFor);
-}
-
-// Qt takes over the lock of a copy that is gone, but never one whose copy is
-// alive, however long it holds it. A copy that holds it this long hangs; it
-// checks before it replaces the file whether it still holds the lock
-// (IsStillHeld), and finds that it does not. One copy at a time removes it,
-// under Qt's own lock for that.
-bool TScoreLock::TakeOverHung()
-{
-    const QString lockPath = FLock.fileName();
-    const std::optional<DiskFile::TFileAge> held = DiskFile::Age(lockPath);
-    if (!held || held->Age <= FHungAfter)
-        return false;
-    QLockFile removing(RemovalLockPath(lockPath));
-    return removing.tryLock(0) && DiskFile::RemoveIfStill(lockPath, *held);
+    if (FDescriptor < 0)
+        if (TScoreProblem problem = Open())
+            return problem;
+    while (::flock(FDescriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error != EWOULDBLOCK)
+            return {TScoreProblem::spLock, error, QFileInfo(FPath).absolutePath()};
+        if (giveUp && giveUp())
+            return {TScoreProblem::spLockBusy, 0, FPath};
+        QThread::msleep(LookAgainMs);
+    }
+    return {};
 }

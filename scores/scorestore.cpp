@@ -1,12 +1,12 @@
 #include "scorestore.h"
 
+#include "diskfile.h"
 #include "scorelock.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,24 +24,44 @@ QString DataHome()
 struct TOnDisk
 {
     ScoreFile::TContents Contents;
-    TReadProblem Problem;
+    TScoreProblem Problem;
+
+    // Writing the table anew would lose something of what stands there: it
+    // is kept aside first.
+    bool IsDamaged() const { return Problem || Contents.Damage; }
+    // What is wrong with it, as the player hears it.
+    TScoreProblem Told() const { return Problem ? Problem : Contents.Damage; }
 };
 
 TOnDisk ReadFromDisk(const QString &path)
 {
-    ScoreFile::TReader reader;
-    const DiskFile::TReadFile file =
-        DiskFile::Read(path, ScoreFile::MaxBytes, [&reader](QByteArrayView piece) { reader.Feed(piece); });
+    const DiskFile::TRead file = DiskFile::Read(path, ScoreFile::MaxBytes);
     TOnDisk disk;
-    disk.Problem.Kind = file.Kind;
-    disk.Problem.What = file.What;
-    disk.Problem.Error = file.Error;
-    if (file.Kind == DiskFile::fkRead) {
-        disk.Contents = reader.Finish(file.Cut);
-        disk.Problem.Damage = disk.Contents.Damage;
-        disk.Problem.FirstBadLine = disk.Contents.FirstBadLine;
-    }
+    disk.Problem = file.Problem;
+    if (!file.Problem)
+        disk.Contents = ScoreFile::Read(file.Bytes, file.Cut);
     return disk;
+}
+
+// Puts the results the file's table does not hold yet into it, numbered
+// after the file's last, and makes the renames; whether that changes
+// anything the file holds.
+template <typename TSaving, typename TRenames>
+bool Plan(const TOnDisk &disk, const std::vector<TScore> &results, const TRenames &renames, TSaving &saving)
+{
+    saving.Table = disk.Contents.Table;
+    saving.Numbered = results;
+    std::uint64_t last = disk.Contents.LastRecorded;
+    for (TScore &result : saving.Numbered) {
+        // Already there from a save whose folder's flush failed.
+        if (result.Recorded != 0 && saving.Table.Contains(result))
+            continue;
+        result.Recorded = ++last;
+        saving.Table.Add(result);
+    }
+    for (const auto &rename : renames)
+        saving.Table.Rename(rename.Result, rename.Player);
+    return disk.IsDamaged() || saving.Table != disk.Contents.Table;
 }
 
 } // namespace
@@ -52,42 +72,36 @@ QString TScoreStore::DefaultPath()
 }
 
 TScoreStore::TScoreStore(QString path)
-    : FPath(std::move(path))
-    , FHungAfter(TScoreLock::HungAfter)
+    : FPath(path.isEmpty() ? DefaultPath() : std::move(path))
 {
 }
 
-QString TScoreStore::Path() const
+void TScoreStore::StopWaitingAt(const QDeadlineTimer &deadline)
 {
     const QMutexLocker state(&FState);
-    return PathLocked();
+    FStopWaiting = std::min(FStopWaiting, deadline);
 }
 
-QString TScoreStore::PathLocked() const
+bool TScoreStore::ShouldStopWaiting(const QDeadlineTimer &saveWait) const
 {
-    if (FPath.isEmpty())
-        FPath = DefaultPath();
-    return FPath;
-}
-
-QString TScoreStore::LockPath() const
-{
-    return TScoreLock::PathFor(Path());
+    const QMutexLocker state(&FState);
+    return saveWait.hasExpired() || FStopWaiting.hasExpired();
 }
 
 TScoreReport TScoreStore::Load() const
 {
-    const TOnDisk disk = ReadFromDisk(Path());
+    const TOnDisk disk = ReadFromDisk(FPath);
     TScoreReport report;
     report.Table = disk.Contents.Table;
-    report.Read = disk.Problem;
+    report.File = disk.Told();
     const QMutexLocker state(&FState);
     for (const TScore &result : FUnsaved)
         if (!report.Table.Contains(result))
             report.Table.Add(result);
     for (const TRename &rename : FRenames)
         report.Table.Rename(rename.Result, rename.Player);
-    report.LastSave = FLastSave;
+    report.Failed = FFailed;
+    report.SetAside = FSetAside;
     report.Unsaved = !FUnsaved.empty() || !FRenames.empty();
     return report;
 }
@@ -98,7 +112,13 @@ bool TScoreStore::HasUnsaved() const
     return !FUnsaved.empty() || !FRenames.empty();
 }
 
-TRecordOutcome TScoreStore::Record(const TScore &score, const TGiveUp &giveUp)
+TScoreProblem TScoreStore::LastFailure() const
+{
+    const QMutexLocker state(&FState);
+    return FFailed;
+}
+
+TRecordOutcome TScoreStore::Record(const TScore &score)
 {
     TScore clean = score;
     clean.Player = ScoreFile::CleanPlayerName(QString::fromStdString(score.Player)).toStdString();
@@ -109,32 +129,30 @@ TRecordOutcome TScoreStore::Record(const TScore &score, const TGiveUp &giveUp)
         index = FUnsaved.size();
         FUnsaved.push_back(clean);
     }
-    const std::vector<TScore> saved = Save(giveUp);
+    const std::vector<TScore> saved = Save();
     return Outcome(index < saved.size() ? saved[index] : clean);
 }
 
-TRecordOutcome TScoreStore::Rename(const TScore &result, const QString &player, const TGiveUp &giveUp)
+TRecordOutcome TScoreStore::Rename(const TScore &result, const QString &player)
 {
     TScore renamed = result;
     renamed.Player = ScoreFile::CleanPlayerName(player).toStdString();
     {
         const QMutexLocker state(&FState);
-        const auto waiting = std::find_if(FUnsaved.begin(), FUnsaved.end(),
-                                          [&result](const TScore &each) { return each.IsSameResult(result); });
+        const auto waiting = std::find(FUnsaved.begin(), FUnsaved.end(), result);
         if (waiting != FUnsaved.end())
             waiting->Player = renamed.Player;
         else
             FRenames.push_back({result, renamed.Player});
     }
-    Save(giveUp);
+    Save();
     return Outcome(renamed);
 }
 
-TScoreReport TScoreStore::SaveUnsaved(const TGiveUp &giveUp)
+void TScoreStore::SaveUnsaved()
 {
     if (HasUnsaved())
-        Save(giveUp);
-    return Load();
+        Save();
 }
 
 TRecordOutcome TScoreStore::Outcome(const TScore &result) const
@@ -148,82 +166,77 @@ TRecordOutcome TScoreStore::Outcome(const TScore &result) const
     return outcome;
 }
 
-std::vector<TScore> TScoreStore::Save(const TGiveUp &giveUp)
+TScoreStore::TSaving TScoreStore::WriteToDisk(const std::vector<TScore> &results, const std::vector<TRename> &renames,
+                                              bool folderUnflushed) const
 {
-    const QMutexLocker saving(&FSaving);
+    TSaving saving;
+    // Reads the file and plans the save; false when that ends it.
+    TOnDisk disk;
+    const auto planned = [&] {
+        disk = ReadFromDisk(FPath);
+        if (disk.Problem.Kind == TScoreProblem::spUnreadable) {
+            saving.Failed = {TScoreProblem::spRead, disk.Problem.Error, FPath};
+            return false;
+        }
+        if (Plan(disk, results, renames, saving))
+            return true;
+        if (folderUnflushed)
+            saving.Failed = DiskFile::FlushFolder(DiskFile::FolderOf(FPath));
+        return false;
+    };
+    if ((saving.Failed = DiskFile::MakeFolder(QFileInfo(FPath).absolutePath())))
+        return saving;
+    // A table that nothing changes needs neither the lock nor a disk that
+    // can be written: results that did not make it wait for neither.
+    if (!planned())
+        return saving;
+    TScoreLock lock(FPath);
+    const QDeadlineTimer lockWait(FLockWait);
+    saving.Failed = lock.Take([&] { return ShouldStopWaiting(lockWait); });
+    if (!lock.SetAside().isEmpty())
+        saving.SetAside = {TScoreProblem::spLockInTheWay, 0, lock.SetAside()};
+    // Afresh, under the lock: another copy may have saved meanwhile.
+    if (saving.Failed || !planned())
+        return saving;
+    if (disk.IsDamaged()) {
+        QString aside;
+        if ((saving.Failed = DiskFile::KeepAside(FPath, !disk.Problem, aside)))
+            return saving;
+        saving.SetAside = {disk.Told().Kind, 0, aside};
+    }
+    saving.Failed = DiskFile::Replace(FPath, ScoreFile::Write(saving.Table));
+    return saving;
+}
+
+std::vector<TScore> TScoreStore::Save()
+{
     std::vector<TScore> results;
     std::vector<TRename> renames;
-    QString path;
+    bool folderUnflushed = false;
     {
         const QMutexLocker state(&FState);
         results = FUnsaved;
         renames = FRenames;
-        path = PathLocked();
+        folderUnflushed = FFolderUnflushed;
     }
-
-    TSaveNote note;
-    std::vector<TScore> numbered = results;
-    note.Failed = WriteToDisk(path, numbered, renames, note, giveUp);
+    const TSaving saving = WriteToDisk(results, renames, folderUnflushed);
 
     const QMutexLocker state(&FState);
-    FLastSave = note;
-    if (!note.Failed) {
+    FFailed = saving.Failed;
+    FSetAside = saving.SetAside;
+    if (!saving.Failed) {
         FUnsaved.erase(FUnsaved.begin(), FUnsaved.begin() + std::ptrdiff_t(results.size()));
         FRenames.erase(FRenames.begin(), FRenames.begin() + std::ptrdiff_t(renames.size()));
-        return numbered;
+        FFolderUnflushed = false;
+        return saving.Numbered;
     }
-    if (note.Failed.Step == TDiskProblem::dsFlushFolder) {
+    if (saving.Failed.Kind == TScoreProblem::spFlushFolder) {
         // The new file stands in place, but the disk may not keep it: the
-        // results wait with their numbers, and the next save finds them in
-        // the file rather than adding them twice.
-        std::copy(numbered.begin(), numbered.end(), FUnsaved.begin());
-        return numbered;
+        // results wait with their numbers, the next save finds them in the
+        // file rather than adding them twice, and flushes the folder again.
+        std::copy(saving.Numbered.begin(), saving.Numbered.end(), FUnsaved.begin());
+        FFolderUnflushed = true;
+        return saving.Numbered;
     }
     return results;
-}
-
-TDiskProblem TScoreStore::WriteToDisk(const QString &path, std::vector<TScore> &results,
-                                      const std::vector<TRename> &renames, TSaveNote &note, const TGiveUp &giveUp) const
-{
-    if (TDiskProblem problem = DiskFile::MakeFolder(QFileInfo(path).absolutePath()))
-        return problem;
-
-    TScoreLock lock(path);
-    lock.SetHungAfter(FHungAfter);
-    TDiskProblem locked = lock.Take(giveUp);
-    note.LockSetAside = lock.SetAside();
-    if (locked)
-        return locked;
-
-    const TOnDisk disk = ReadFromDisk(path);
-    if (disk.Problem.Kind == DiskFile::fkUnreadable)
-        return {TDiskProblem::dsRead, disk.Problem.Error, path};
-
-    TScoreTable table = disk.Contents.Table;
-    std::uint64_t last = disk.Contents.LastRecorded;
-    for (TScore &result : results) {
-        // Already there from a save whose end the disk did not confirm.
-        const std::optional<int> place = result.Recorded != 0 ? table.PlaceOf(result) : std::nullopt;
-        if (place && table.Level(result.Level)[std::size_t(*place - 1)] == result)
-            continue;
-        result.Recorded = ++last;
-        table.Add(result);
-    }
-    for (const TRename &rename : renames)
-        table.Rename(rename.Result, rename.Player);
-
-    const bool damaged = disk.Problem.IsDamaged();
-    // Nothing to write when the new results did not make the table.
-    if (!damaged && table == disk.Contents.Table)
-        return {};
-
-    DiskFile::RemoveUnfinishedSaves(path);
-    if (damaged) {
-        TDiskProblem problem;
-        note.KeptAside = DiskFile::KeepAside(path, disk.Problem.Kind == DiskFile::fkRead, problem);
-        note.Damage = disk.Problem;
-        if (problem)
-            return problem;
-    }
-    return DiskFile::Replace(path, ScoreFile::Write(table), [&lock] { return lock.IsStillHeld(); });
 }

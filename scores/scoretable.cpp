@@ -43,8 +43,7 @@ void TScoreTable::Merge(const TScoreTable &other)
 std::optional<int> TScoreTable::PlaceOf(const TScore &score) const
 {
     const std::vector<TScore> &level = FLevels.at(score.Level);
-    const auto found =
-        std::find_if(level.begin(), level.end(), [&score](const TScore &kept) { return kept.IsSameResult(score); });
+    const auto found = std::find(level.begin(), level.end(), score);
     if (found == level.end())
         return std::nullopt;
     return int(found - level.begin()) + 1;

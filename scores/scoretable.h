@@ -24,10 +24,11 @@ public:
 
     // Best first; at most ten.
     const std::vector<TScore> &Level(TGameLevel level) const { return FLevels.at(level); }
-    // The place (from 1) of the same game (TScore::IsSameResult), if it is here.
+    // The place (from 1) of the very game, equal in every field, if it is here.
     std::optional<int> PlaceOf(const TScore &score) const;
     bool Contains(const TScore &score) const { return PlaceOf(score).has_value(); }
-    // Gives the same game another player's name; false when it is not here.
+    // Gives the very game another player's name; false, and nothing changed,
+    // when it is not here.
     bool Rename(const TScore &score, const std::string &player);
     bool IsEmpty() const;
     // How many results of all levels.

@@ -714,9 +714,7 @@ void TestDialogs::scoresBoxFitsAFullTable()
         score.Recorded = std::uint64_t(place);
         report.Table.Add(score);
     }
-    report.Read.Kind = DiskFile::fkRead;
-    report.Read.Damage = ScoreFile::dmBadLines;
-    report.Read.FirstBadLine = 3;
+    report.File = {TScoreProblem::spBadLine, 0, {}, 3};
     TScoresBox box(report, glBeginner, report.Table.Level(glBeginner)[4]);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -742,18 +740,15 @@ void TestDialogs::scoresBoxSaysWhatIsWrong_data()
     QTest::addColumn<TScoreReport>("report");
     QTest::newRow("nothing") << SomeScores();
     TScoreReport keptAside = SomeScores();
-    keptAside.LastSave.KeptAside =
-        QStringLiteral("/home/jan/.local/share/zembliki/scores.txt.damaged-20261216-084527-2");
-    keptAside.LastSave.Damage.Kind = DiskFile::fkRead;
-    keptAside.LastSave.Damage.Damage = ScoreFile::dmBadLines;
+    keptAside.SetAside = {TScoreProblem::spBadLine, 0,
+                          QStringLiteral("/home/jan/.local/share/zembliki/scores.txt.damaged-20261216-084527-2"), 2};
     QTest::newRow("a long line") << keptAside;
     TScoreReport failed = SomeScores();
-    failed.LastSave.Failed = {TDiskProblem::dsWrite, EACCES,
-                              QStringLiteral("/home/bardzo-dluga-nazwa-uzytkownika/katalog/z/wieloma/poziomami/"
-                                             "zagniezdzenia/i/jeszcze/wiecej/folderow/.local/share/zembliki")};
-    failed.Read.Kind = DiskFile::fkRead;
-    failed.Read.Damage = ScoreFile::dmNewerVersion;
-    QTest::newRow("a save that failed, in a long folder, and a file of a newer game") << failed;
+    failed.Failed = {TScoreProblem::spWrite, EACCES,
+                     QStringLiteral("/home/bardzo-dluga-nazwa-uzytkownika/katalog/z/wieloma/poziomami/"
+                                    "zagniezdzenia/i/jeszcze/wiecej/folderow/.local/share/zembliki")};
+    failed.File.Kind = TScoreProblem::spOtherVersion;
+    QTest::newRow("a save that failed, in a long folder, and a file of another version") << failed;
 }
 
 void TestDialogs::scoresBoxSaysWhatIsWrong()
@@ -800,20 +795,23 @@ void TestDialogs::scoresBoxPointsOutTheVeryGame()
 }
 
 // After a game that made its level's ten: the window names the place, and
-// the new row's name is ready to be typed over. Enter keeps what was typed;
-// Escape keeps the name as it was.
+// the new row's name is ready to be typed over. Escape keeps the name as it
+// was; Enter, and closing the window, keep what was typed.
 void TestDialogs::recordAsksForTheName_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted);
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted) << "Ola";
+    QTest::newRow("Escape: the name as it was") << int(Qt::Key_Escape) << int(QDialog::Rejected) << "";
+    QTest::newRow("the close button") << 0 << int(QDialog::Rejected) << "Ola";
 }
 
 void TestDialogs::recordAsksForTheName()
 {
     QFETCH(int, key);
     QFETCH(int, result);
+    QFETCH(QString, kept);
     TScoresBox box(SomeScores(), glExpert, JustEnded);
     box.AskForName(2);
     QVERIFY(ShowActive(box));
@@ -835,10 +833,13 @@ void TestDialogs::recordAsksForTheName()
     QCOMPARE(list->itemWidget(list->topLevelItem(1), 2), name);
 
     QTest::keyClicks(name, QStringLiteral("Ola"));
-    QTest::keyClick(name, Qt::Key(key));
+    if (key != 0)
+        QTest::keyClick(name, Qt::Key(key));
+    else
+        box.close();
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), result);
-    QCOMPARE(box.TypedName(), QStringLiteral("Ola"));
+    QCOMPARE(box.TypedName(), kept);
 }
 
 // Even under a style that puts pictures on standard buttons, OK is a word.

@@ -46,6 +46,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 
 using namespace ScriptedGame;
 
@@ -269,6 +270,10 @@ private slots:
     void gameRunOutIsRecordedWhileTheBoxIsOpen_data();
     void gameRunOutIsRecordedWhileTheBoxIsOpen();
     void recordTakesATypedName();
+    void closingTheRecordWindowKeepsTheTypedName();
+    void whateverStandsWhereTheNameIsKeptFreezesNothing_data();
+    void whateverStandsWhereTheNameIsKeptFreezesNothing();
+    void everyRecordIsOfferedOnce();
     void afterTheBoxOnlyWhatMatters_data();
     void afterTheBoxOnlyWhatMatters();
     void unsavedResultsAreTriedAgainAtTheEnd_data();
@@ -989,6 +994,97 @@ void TestMainForm::recordTakesATypedName()
     QCOMPARE(LastTypedName(), QStringLiteral("Zosia"));
 }
 
+// Closing the record window any way but Escape (the close button, Alt+F4, a
+// signal that ends the game) keeps the name typed so far.
+void TestMainForm::closingTheRecordWindowKeepsTheTypedName()
+{
+    const TPrivateScores scores;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    PlayToTheEnd(window.form, 0, PressReturn, [](QWidget *modal) {
+        modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"))->insert(QStringLiteral("Zo"));
+        modal->close();
+    });
+    QTRY_COMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zo"));
+    QTRY_COMPARE(LastTypedName(), QStringLiteral("Zo"));
+}
+
+// Whatever stands where the typed name is kept, the game ends on time, the
+// result is saved, the record window opens and the name typed there goes to
+// the result; what stands there stays.
+void TestMainForm::whateverStandsWhereTheNameIsKeptFreezesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestMainForm::whateverStandsWhereTheNameIsKeptFreezesNothing()
+{
+    QFETCH(QString, kind);
+    const TPrivateScores scores;
+    const QString path = TypedNamePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(path));
+
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QString filled;
+    PlayToTheEnd(window.form, 0, PressReturn, [&](QWidget *modal) {
+        auto *field = modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"));
+        filled = field->text();
+        field->insert(QStringLiteral("Zosia"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(filled, AccountName());
+    QTRY_COMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zosia"));
+    QTRY_VERIFY(!window.form.Scores().IsBusy());
+    QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("folder"));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+// Two games whose saves both end while the second's box is open (another
+// copy held the file meanwhile): after the box, each result that made the
+// table is offered for its name, once each, in the order the saves ended.
+void TestMainForm::everyRecordIsOfferedOnce()
+{
+    const TPrivateScores scores;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    TScore earlier;
+    earlier.Level = glExpert;
+    earlier.Points = -500;
+    earlier.Player = "Jan";
+    earlier.Recorded = 1;
+    TRecordOutcome first;
+    first.Result = earlier;
+    first.Place = 1;
+    first.Report.Table.Add(earlier);
+
+    QStringList offered;
+    const auto offer = [&offered](QWidget *modal) {
+        offered.append(modal->findChild<QLabel *>(QStringLiteral("Place"))->text());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    };
+    PlayToTheEnd(
+        window.form, 0,
+        [&](QWidget *modal) {
+            emit window.form.Scores().Recorded(first);
+            QTRY_VERIFY(!window.form.Scores().IsBusy());
+            QTest::keyClick(modal, Qt::Key_Return);
+        },
+        [&](QWidget *modal) {
+            OnNextModal(offer);
+            offer(modal);
+        });
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered.filter(QStringLiteral("Ekspert")).size(), 1);
+    QCOMPARE(offered.filter(QStringLiteral("Średniozaawansowany")).size(), 1);
+}
+
 // A result that did not make its level's ten opens no window; one that could
 // not be saved is told in a plain box, in the game's words.
 void TestMainForm::afterTheBoxOnlyWhatMatters_data()
@@ -1008,7 +1104,7 @@ void TestMainForm::afterTheBoxOnlyWhatMatters()
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     TRecordOutcome outcome;
     if (failed)
-        outcome.Report.LastSave.Failed = {TDiskProblem::dsWrite, ENOSPC, QStringLiteral("/dom")};
+        outcome.Report.Failed = {TScoreProblem::spWrite, ENOSPC, QStringLiteral("/dom")};
     QString shown;
     const QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
         shown = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();

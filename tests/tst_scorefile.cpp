@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(ScoreFile::TDamage)
+Q_DECLARE_METATYPE(TScoreProblem::TKind)
 
 namespace {
 
@@ -37,13 +37,14 @@ class TestScoreFile : public QObject
 private slots:
     void writesWhatAPersonCanRead();
     void readsBackWhatItWrote();
-    void readsTheFirstVersion();
+    void readsNoOtherVersion();
     void damagedFiles_data();
     void damagedFiles();
     void aLongFileIsReadWhole();
     void aFileOfExactlyTheLimitIsWhole();
     void namesAreOneCleanLine_data();
     void namesAreOneCleanLine();
+    void aHugeNameIsCleanedFromItsStart();
     void namesAreShownWithoutDirectionMarks();
     void playerNameFromTheAccount_data();
     void playerNameFromTheAccount();
@@ -72,7 +73,7 @@ void TestScoreFile::readsBackWhatItWrote()
         table.Add(score);
     }
     const TContents contents = Read(Write(table));
-    QCOMPARE(contents.Damage, dmNone);
+    QCOMPARE(contents.Damage.Kind, TScoreProblem::spNone);
     QVERIFY(contents.Table == table);
     std::uint64_t last = 0;
     for (const TGameLevel level : AllLevels)
@@ -81,24 +82,16 @@ void TestScoreFile::readsBackWhatItWrote()
     QCOMPARE(contents.LastRecorded, last);
 }
 
-// A file the game wrote before results had numbers: each line is numbered in
-// the order of the file, which kept equal points in the order they came.
-void TestScoreFile::readsTheFirstVersion()
+// A file of another version of the game is none this one reads whole, such
+// as the first, whose results had no numbers: it is named, and kept aside by
+// the next save.
+void TestScoreFile::readsNoOtherVersion()
 {
     const TContents contents = Read("zembliki-scores 1\n"
                                     "expert\t50\t2026-12-16T09:00:00Z\t-\tOla\n"
-                                    "expert\t50\t2026-12-16T08:00:00Z\t-\tAla\n"
                                     "beginner\t10\t2026-12-16T07:00:00Z\t7\tJan\n");
-    QCOMPARE(contents.Damage, dmNone);
-    QCOMPARE(contents.LastRecorded, std::uint64_t(3));
-    const std::vector<TScore> &expert = contents.Table.Level(glExpert);
-    QCOMPARE(expert.size(), size_t(2));
-    QCOMPARE(expert[0].Player, std::string("Ola"));
-    QCOMPARE(expert[0].Recorded, std::uint64_t(1));
-    QCOMPARE(expert[1].Recorded, std::uint64_t(2));
-    QCOMPARE(contents.Table.Level(glBeginner).front().Seed, std::optional<unsigned>(7));
-    // Written anew in the current version, every result with its number.
-    QVERIFY(Write(contents.Table).startsWith(Header + "3\tbeginner\t10\t"));
+    QCOMPARE(contents.Damage.Kind, TScoreProblem::spOtherVersion);
+    QVERIFY(contents.Table.IsEmpty());
 }
 
 // Whatever is wrong, every line that is a result is kept, and the damage is
@@ -107,41 +100,44 @@ void TestScoreFile::damagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("cut");
-    QTest::addColumn<TDamage>("damage");
+    QTest::addColumn<TScoreProblem::TKind>("damage");
     QTest::addColumn<int>("badLine");
     QTest::addColumn<QList<int>>("kept");
 
     const QList<int> both{340, -20};
-    QTest::newRow("sound") << Header + Good1 + Good2 << false << dmNone << 0 << both;
-    QTest::newRow("empty: no results yet") << QByteArray() << false << dmNone << 0 << QList<int>{};
-    QTest::newRow("Windows line ends") << QByteArray(Header + Good1 + Good2).replace("\n", "\r\n") << false << dmNone
-                                       << 0 << both;
-    QTest::newRow("blank lines") << Header + "\n" + Good1 + "\n\n" + Good2 << false << dmNone << 0 << both;
+    QTest::newRow("sound") << Header + Good1 + Good2 << false << TScoreProblem::spNone << 0 << both;
+    QTest::newRow("empty: no results yet") << QByteArray() << false << TScoreProblem::spNone << 0 << QList<int>{};
+    QTest::newRow("Windows line ends") << QByteArray(Header + Good1 + Good2).replace("\n", "\r\n") << false
+                                       << TScoreProblem::spNone << 0 << both;
+    QTest::newRow("blank lines") << Header + "\n" + Good1 + "\n\n" + Good2 << false << TScoreProblem::spNone << 0
+                                 << both;
 
-    QTest::newRow("cut in a record") << Header + Good1 + Good2.left(20) << false << dmBadLines << 3 << QList<int>{340};
+    QTest::newRow("cut in a record") << Header + Good1 + Good2.left(20) << false << TScoreProblem::spBadLine << 3
+                                     << QList<int>{340};
     QTest::newRow("cut in the last name")
-        << Header + Good2 + Good1.left(Good1.size() - 4) << false << dmBadLines << 3 << both;
+        << Header + Good2 + Good1.left(Good1.size() - 4) << false << TScoreProblem::spBadLine << 3 << both;
     QTest::newRow("cut in a letter of the last name")
-        << Header + Good1 + Good2.left(Good2.size() - 2) << false << dmBadLines << 3 << QList<int>{340};
-    QTest::newRow("cut in the version line") << QByteArray("zembliki-sc") << false << dmNoVersion << 0 << QList<int>{};
-    QTest::newRow("no version line") << Good1 + Good2 << false << dmNoVersion << 0 << both;
+        << Header + Good1 + Good2.left(Good2.size() - 2) << false << TScoreProblem::spBadLine << 3 << QList<int>{340};
+    QTest::newRow("cut in the version line")
+        << QByteArray("zembliki-sc") << false << TScoreProblem::spNoVersion << 0 << QList<int>{};
+    QTest::newRow("no version line") << Good1 + Good2 << false << TScoreProblem::spNoVersion << 0 << both;
     QTest::newRow("another version line")
-        << "zembliki-scores 0\n" + Good1 << false << dmNoVersion << 0 << QList<int>{340};
+        << "zembliki-scores 0\n" + Good1 << false << TScoreProblem::spNoVersion << 0 << QList<int>{340};
     QTest::newRow("a newer version") << "zembliki-scores 3\n" + Good1 + "9\texpert\t1\t2\t3\t4\t5\t6\n"
-                                     << false << dmNewerVersion << 0 << QList<int>{340};
-    QTest::newRow("random bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << false << dmNoVersion
-                                  << 0 << QList<int>{};
-    QTest::newRow("too large") << Header + Good1 + Good2 + "4\tintermediate\t1\t2026" << true << dmTooLarge << 0
-                               << both;
+                                     << false << TScoreProblem::spOtherVersion << 0 << QList<int>{340};
+    QTest::newRow("random bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << false
+                                  << TScoreProblem::spNoVersion << 0 << QList<int>{};
+    QTest::newRow("too large") << Header + Good1 + Good2 + "4\tintermediate\t1\t2026" << true
+                               << TScoreProblem::spTooLarge << 0 << both;
     QTest::newRow("a line longer than any result")
-        << Header + Good1 + QByteArray(5000, 'x') + "\n" + Good2 << false << dmBadLines << 3 << both;
-    QTest::newRow("two results with one number")
-        << Header + Good1 + QByteArray(Good2).replace("8\t", "3\t") << false << dmRepeatedNumber << 0 << both;
+        << Header + Good1 + QByteArray(5000, 'x') + "\n" + Good2 << false << TScoreProblem::spBadLine << 3 << both;
+    QTest::newRow("two results with one number") << Header + Good1 + QByteArray(Good2).replace("8\t", "3\t") << false
+                                                 << TScoreProblem::spRepeatedNumber << 0 << both;
     QTest::newRow("more than ten of a level")
-        << ManyResults(11) << false << dmExtraResults << 0 << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+        << ManyResults(11) << false << TScoreProblem::spExtraResults << 0 << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 
     const auto badField = [&](const char *name, const QByteArray &line) {
-        QTest::newRow(name) << Header + Good1 + line + "\n" + Good2 << false << dmBadLines << 3 << both;
+        QTest::newRow(name) << Header + Good1 + line + "\n" + Good2 << false << TScoreProblem::spBadLine << 3 << both;
     };
     badField("no number", "\texpert\t340\t2026-12-16T08:45:27Z\t-\tJan");
     badField("number 0", "0\texpert\t340\t2026-12-16T08:45:27Z\t-\tJan");
@@ -167,29 +163,23 @@ void TestScoreFile::damagedFiles_data()
     badField("a name with spaces around", "5\texpert\t340\t2026-12-16T08:45:27Z\t-\t Jan ");
 
     // Points that fit are kept at both ends of the range.
-    QTest::newRow("points at the ends of the range") << Header + "1\tbeginner\t2147483647\t2026-12-16T08:45:27Z\t-\tA\n"
-                                                            + "2\tbeginner\t-2147483648\t2026-12-16T08:45:27Z\t-\tB\n"
-                                                     << false << dmNone << 0 << QList<int>{2147483647, -2147483647 - 1};
+    QTest::newRow("points at the ends of the range")
+        << Header + "1\tbeginner\t2147483647\t2026-12-16T08:45:27Z\t-\tA\n"
+               + "2\tbeginner\t-2147483648\t2026-12-16T08:45:27Z\t-\tB\n"
+        << false << TScoreProblem::spNone << 0 << QList<int>{2147483647, -2147483647 - 1};
 }
 
 void TestScoreFile::damagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, cut);
-    QFETCH(TDamage, damage);
+    QFETCH(TScoreProblem::TKind, damage);
     QFETCH(int, badLine);
     QFETCH(QList<int>, kept);
     const TContents contents = Read(bytes, cut);
-    QCOMPARE(contents.Damage, damage);
-    QCOMPARE(contents.FirstBadLine, badLine);
+    QCOMPARE(contents.Damage.Kind, damage);
+    QCOMPARE(contents.Damage.Line, badLine);
     QCOMPARE(Points(contents.Table), kept);
-    // However it comes in pieces from the disk, it reads the same.
-    TReader reader;
-    for (qsizetype at = 0; at < bytes.size(); at += 7)
-        reader.Feed(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(7, bytes.size() - at)));
-    const TContents pieces = reader.Finish(cut);
-    QCOMPARE(pieces.Damage, damage);
-    QCOMPARE(Points(pieces.Table), kept);
 }
 
 // A file of ten thousand results, far longer than a table, is read to its
@@ -199,7 +189,7 @@ void TestScoreFile::aLongFileIsReadWhole()
     const QByteArray bytes = ManyResults(10'000);
     QVERIFY(bytes.size() > 64 * 1024);
     const TContents contents = Read(bytes);
-    QCOMPARE(contents.Damage, dmExtraResults);
+    QCOMPARE(contents.Damage.Kind, TScoreProblem::spExtraResults);
     QCOMPARE(contents.Table.Level(glExpert).front().Points, 9999);
     QCOMPARE(contents.Table.Level(glExpert).size(), size_t(10));
     QCOMPARE(contents.LastRecorded, std::uint64_t(10'000));
@@ -215,7 +205,7 @@ void TestScoreFile::aFileOfExactlyTheLimitIsWhole()
     bytes += QByteArray(MaxBytes - bytes.size() - Good2.size(), '\n') + Good2;
     QCOMPARE(bytes.size(), MaxBytes);
     const TContents contents = Read(bytes, false);
-    QCOMPARE(contents.Damage, dmNone);
+    QCOMPARE(contents.Damage.Kind, TScoreProblem::spNone);
     QCOMPARE(Points(contents.Table), (QList<int>{340, -20}));
 }
 
@@ -227,8 +217,8 @@ void TestScoreFile::namesAreOneCleanLine_data()
                               << "Łucja Żółć";
     QTest::newRow("spaces around") << "  Jan  "
                                    << "Jan";
-    QTest::newRow("line breaks and tabs") << "Jan\nKo\twal\u2028ski\r"
-                                          << "JanKowalski";
+    QTest::newRow("line breaks and tabs, as the field shows them") << "Jan\nKo\twal\u2028ski\r"
+                                                                   << "Jan Ko wal ski";
     QTest::newRow("colour, whole sequences") << "\x1b[31mJan\x1b[0m"
                                              << "Jan";
     QTest::newRow("cursor and screen sequences") << "\x1b[2J\x1b[1;31;40mJa\x1b(Bn\x1b"
@@ -258,8 +248,15 @@ void TestScoreFile::namesAreOneCleanLine()
     TScoreTable table;
     table.Add({glExpert, 1, 0, name.toStdString(), std::nullopt, 1});
     const TContents contents = Read(Write(table));
-    QCOMPARE(contents.Damage, dmNone);
+    QCOMPARE(contents.Damage.Kind, TScoreProblem::spNone);
     QCOMPARE(QString::fromStdString(contents.Table.Level(glExpert).front().Player), clean);
+}
+
+// However long a pasted name, only its start is looked at.
+void TestScoreFile::aHugeNameIsCleanedFromItsStart()
+{
+    const QString huge = QStringLiteral("  Jan\x1b[31m ") + QString(50 * 1024 * 1024, QLatin1Char('x'));
+    QCOMPARE(CleanPlayerName(huge), QStringLiteral("Jan ") + QString(60, QLatin1Char('x')));
 }
 
 // A file mended by hand may hold marks of writing direction in a name; the
@@ -268,7 +265,7 @@ void TestScoreFile::namesAreShownWithoutDirectionMarks()
 {
     const QByteArray name = QStringLiteral("\u202eJan\u2067 Ola").toUtf8();
     const TContents contents = Read(Header + "1\texpert\t5\t2026-12-16T08:45:27Z\t-\t" + name + "\n");
-    QCOMPARE(contents.Damage, dmNone);
+    QCOMPARE(contents.Damage.Kind, TScoreProblem::spNone);
     QCOMPARE(ShownPlayerName(contents.Table.Level(glExpert).front().Player), QStringLiteral("Jan Ola"));
 }
 

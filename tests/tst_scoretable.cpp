@@ -147,7 +147,8 @@ void TestScoreTable::mergeEqualsTheBestTenOfAll()
 }
 
 // Two games alike in every field but their number are two results: each is
-// found, and renamed, by its own number.
+// found, and renamed, by its own number. A result is the very game only
+// when every field is the same: another that came to carry its number is not.
 void TestScoreTable::aResultIsFoundByItsNumber()
 {
     const TScore first = Named(Result(70, 1, 4), "Jan");
@@ -159,9 +160,11 @@ void TestScoreTable::aResultIsFoundByItsNumber()
     QCOMPARE(table.PlaceOf(second), std::optional<int>(2));
     QVERIFY(table.Rename(second, "Ola"));
     QCOMPARE(Names(table.Level(glIntermediate)), (QStringList{"Jan", "Ola"}));
-    // Found by its number, whatever its name now.
-    QCOMPARE(table.PlaceOf(second), std::optional<int>(2));
+    QCOMPARE(table.PlaceOf(Named(second, "Ola")), std::optional<int>(2));
+    QCOMPARE(table.PlaceOf(second), std::nullopt);
     QVERIFY(!table.Rename(Named(Result(70, 1, 5), "Jan"), "Ala"));
+    QVERIFY(!table.Rename(Named(Result(80, 1, 4), "Jan"), "Ala"));
+    QCOMPARE(Names(table.Level(glIntermediate)), (QStringList{"Jan", "Ola"}));
     QCOMPARE(table.PlaceOf(Result(70, 1, 0)), std::nullopt);
 }
 

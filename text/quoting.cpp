@@ -1,5 +1,6 @@
 #include "quoting.h"
 
+#include "characters.h"
 #include "translation.h"
 
 #include <cstdio>
@@ -61,12 +62,10 @@ TCharacter ReadCharacter(std::string_view text, std::size_t at)
 }
 
 // Characters that make a terminal do something, or make the line read in
-// another order than it is written: the C0 and C1 controls, DEL, Unicode's
-// line and paragraph separators and its marks and overrides of direction.
+// another order than it is written.
 bool IsControl(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F
-           || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return IsControlCharacter(c) || IsDirectionMark(c);
 }
 
 std::string Hex(const char *format, unsigned value)

@@ -1,5 +1,6 @@
 #include "scoretext.h"
 
+#include "quoting.h"
 #include "scorefile.h"
 #include "systemerror.h"
 #include "translation.h"
@@ -28,97 +29,89 @@ QString Padded(const QString &cell, int width, int column)
     return IsNumberColumn(column) ? room + cell : cell + room;
 }
 
-// A path as a message names it: its folder is the player's own business,
-// but a very long one would push the rest of the message out of sight.
-QString ShortPath(const QString &path)
+// The longest path a message names whole, in characters.
+constexpr std::size_t PathLimit = 160;
+
+QString QuotedPath(const QString &path)
 {
-    constexpr qsizetype Most = 80;
-    if (path.size() <= Most)
-        return path;
-    return path.left(Most / 2 - 1) + QStringLiteral("…") + path.right(Most / 2);
+    return QString::fromStdString(Quoted(path.toStdString(), PathLimit));
 }
 
-QString Quoted(const QString &text)
+// After a save that kept aside what stood in the file's place, or in its
+// lock's; `aside` is its new name.
+QString SetAsideText(const TScoreProblem &aside)
 {
-    //: Quotation marks around a file's or folder's name.
-    return TTranslation::translate("ScoreText", "„%1”").arg(ShortPath(text));
-}
-
-QString KeptAsideText(const TReadProblem &damage, const QString &aside)
-{
-    const QString name = Quoted(QFileInfo(aside).fileName());
-    //: After a save that found the scores file damaged or not a file; %1: the
-    //: new name, in quotation marks, of what was kept beside the new file.
-    if (damage.Kind != DiskFile::fkNotAFile)
-        return TTranslation::translate("ScoreText",
-                                       "Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.")
-            .arg(name);
-    switch (damage.What) {
-    case DiskFile::snFolder:
+    const QString name = QuotedPath(QFileInfo(aside.Path).fileName());
+    //: After a save that found the scores file damaged, or something else in
+    //: its place; %1: the new name, in quotation marks, of what was kept aside.
+    switch (aside.Kind) {
+    case TScoreProblem::spFolder:
         return TTranslation::translate(
                    "ScoreText",
                    "W miejscu pliku wyników był folder; przeniesiono go jako %1, a wyniki zapisano od nowa.")
             .arg(name);
-    case DiskFile::snBrokenLink:
+    case TScoreProblem::spBrokenLink:
         return TTranslation::translate(
                    "ScoreText",
                    "Plik wyników był dowiązaniem prowadzącym donikąd; przeniesiono je jako %1, a wyniki zapisano od "
                    "nowa.")
             .arg(name);
-    case DiskFile::snOther:
+    case TScoreProblem::spNotAFile:
+        return TTranslation::translate(
+                   "ScoreText",
+                   "W miejscu pliku wyników było coś, co nie jest zwykłym plikiem; przeniesiono to jako %1, a wyniki "
+                   "zapisano od nowa.")
+            .arg(name);
+    case TScoreProblem::spLockInTheWay:
+        //: %1: the new name, in quotation marks, of what stood where the
+        //: scores file's lock should be.
+        return TTranslation::translate(
+                   "ScoreText",
+                   "W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.")
+            .arg(name);
+    default:
         break;
     }
-    return TTranslation::translate(
-               "ScoreText",
-               "W miejscu pliku wyników było coś, co nie jest zwykłym plikiem; przeniesiono to jako %1, a wyniki "
-               "zapisano od nowa.")
+    return TTranslation::translate("ScoreText",
+                                   "Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.")
         .arg(name);
 }
 
-QString ReadProblemText(const TReadProblem &read)
+// What is wrong with the file as it stands.
+QString FileText(const TScoreProblem &file)
 {
-    switch (read.Kind) {
-    case DiskFile::fkMissing:
-        return {};
-    case DiskFile::fkNotAFile:
-        switch (read.What) {
-        case DiskFile::snFolder:
-            return TTranslation::translate("ScoreText", "W miejscu pliku wyników jest folder.");
-        case DiskFile::snBrokenLink:
-            return TTranslation::translate("ScoreText", "Plik wyników jest dowiązaniem prowadzącym donikąd.");
-        case DiskFile::snOther:
-            break;
-        }
+    switch (file.Kind) {
+    case TScoreProblem::spFolder:
+        return TTranslation::translate("ScoreText", "W miejscu pliku wyników jest folder.");
+    case TScoreProblem::spBrokenLink:
+        return TTranslation::translate("ScoreText", "Plik wyników jest dowiązaniem prowadzącym donikąd.");
+    case TScoreProblem::spNotAFile:
         return TTranslation::translate("ScoreText", "W miejscu pliku wyników jest coś, co nie jest zwykłym plikiem.");
-    case DiskFile::fkUnreadable:
+    case TScoreProblem::spUnreadable:
         return TTranslation::translate("ScoreText", "Nie można odczytać pliku wyników: %1.")
-            .arg(SystemErrorText(read.Error));
-    case DiskFile::fkRead:
-        break;
-    }
-    switch (read.Damage) {
-    case ScoreFile::dmNone:
-        return {};
-    case ScoreFile::dmNoVersion:
+            .arg(SystemErrorText(file.Error));
+    case TScoreProblem::spNoVersion:
         return TTranslation::translate(
             "ScoreText", "Plik wyników jest uszkodzony (brak wiersza z wersją); pokazano to, co dało się odczytać.");
-    case ScoreFile::dmNewerVersion:
+    case TScoreProblem::spOtherVersion:
         return TTranslation::translate("ScoreText",
-                                       "Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.");
-    case ScoreFile::dmBadLines:
+                                       "Plik wyników zapisała inna wersja gry; pokazano to, co dało się odczytać.");
+    case TScoreProblem::spBadLine:
         return TTranslation::translate("ScoreText",
                                        "Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.")
-            .arg(read.FirstBadLine);
-    case ScoreFile::dmTooLarge:
+            .arg(file.Line);
+    case TScoreProblem::spTooLarge:
         return TTranslation::translate("ScoreText",
                                        "Plik wyników jest za duży; pokazano to, co dało się odczytać z jego początku.");
-    case ScoreFile::dmExtraResults:
+    case TScoreProblem::spExtraResults:
         return TTranslation::translate("ScoreText",
                                        "Plik wyników ma więcej niż dziesięć wyników na poziomie; pokazano najlepsze.");
-    case ScoreFile::dmRepeatedNumber:
+    case TScoreProblem::spRepeatedNumber:
         return TTranslation::translate(
             "ScoreText", "Plik wyników jest uszkodzony (dwa wyniki mają ten sam numer); pokazano to, co dało się "
                          "odczytać.");
+    default:
+        break;
     }
     return {};
 }
@@ -216,57 +209,49 @@ QString Table(const TScoreTable &table)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString FailureReason(const TDiskProblem &problem)
+QString FailureReason(const TScoreProblem &problem)
 {
-    switch (problem.Step) {
-    case TDiskProblem::dsNone:
-        return {};
+    switch (problem.Kind) {
     //: Why a result could not be saved, as the end of a sentence after a colon;
     //: %1, where there is one: what went wrong on the disk.
-    case TDiskProblem::dsLockBusy:
+    case TScoreProblem::spLockBusy:
         return TTranslation::translate("ScoreText", "plik wyników zajmuje inna uruchomiona kopia gry");
-    case TDiskProblem::dsLockLost:
-        return TTranslation::translate("ScoreText", "inna kopia gry przejęła plik wyników, gdy ta nie odpowiadała");
-    case TDiskProblem::dsTooSlow:
+    case TScoreProblem::spTooSlow:
         return TTranslation::translate("ScoreText", "dysk nie odpowiedział na czas");
-    case TDiskProblem::dsRead:
+    case TScoreProblem::spRead:
         return TTranslation::translate("ScoreText", "nie można odczytać pliku wyników (%1)")
             .arg(SystemErrorText(problem.Error));
-    case TDiskProblem::dsKeepAside:
+    case TScoreProblem::spKeepAside:
         return TTranslation::translate("ScoreText", "nie można odłożyć uszkodzonego pliku wyników (%1)")
             .arg(SystemErrorText(problem.Error));
-    case TDiskProblem::dsFlush:
-    case TDiskProblem::dsFlushFolder:
+    case TScoreProblem::spFlush:
+    case TScoreProblem::spFlushFolder:
         return TTranslation::translate("ScoreText", "zapis nie dotarł na dysk (%1)")
             .arg(SystemErrorText(problem.Error));
-    case TDiskProblem::dsMakeFolder:
-    case TDiskProblem::dsLock:
-    case TDiskProblem::dsWrite:
-    case TDiskProblem::dsReplace:
+    default:
         break;
     }
     switch (problem.Error) {
-    case 0:
-        return TTranslation::translate("ScoreText", "nie można zablokować pliku wyników");
     case ENOSPC:
     case EDQUOT:
     case EROFS:
         return SystemErrorText(problem.Error);
     case ENOTDIR:
         //: %1: a file, in quotation marks, standing where a folder should be.
-        return TTranslation::translate("ScoreText", "%1 jest plikiem, a nie folderem").arg(Quoted(problem.Path));
+        return TTranslation::translate("ScoreText", "%1 jest plikiem, a nie folderem").arg(QuotedPath(problem.Path));
     case EACCES:
     case EPERM:
         //: %1: the folder, in quotation marks.
-        return TTranslation::translate("ScoreText", "brak uprawnień do zapisu w %1").arg(Quoted(problem.Path));
+        return TTranslation::translate("ScoreText", "brak uprawnień do zapisu w %1").arg(QuotedPath(problem.Path));
     default:
         break;
     }
     //: %1: what went wrong; %2: the file or folder, in quotation marks.
-    return TTranslation::translate("ScoreText", "%1 (%2)").arg(SystemErrorText(problem.Error), Quoted(problem.Path));
+    return TTranslation::translate("ScoreText", "%1 (%2)")
+        .arg(SystemErrorText(problem.Error), QuotedPath(problem.Path));
 }
 
-QString SaveFailure(const TDiskProblem &problem)
+QString SaveFailure(const TScoreProblem &problem)
 {
     //: %1: why, as the end of a sentence. The game keeps the result for the
     //: rest of the run and tries again with the next save and as it closes.
@@ -277,27 +262,19 @@ QString SaveFailure(const TDiskProblem &problem)
 QString Problem(const TScoreReport &report)
 {
     QStringList sentences;
-    if (report.LastSave.Failed)
-        sentences.append(SaveFailure(report.LastSave.Failed));
-    if (!report.LastSave.LockSetAside.isEmpty()) {
-        //: %1: the new name, in quotation marks, of what stood where the
-        //: scores file's lock should be.
-        sentences.append(
-            TTranslation::translate(
-                "ScoreText", "W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.")
-                .arg(Quoted(QFileInfo(report.LastSave.LockSetAside).fileName())));
-    }
-    if (!report.LastSave.KeptAside.isEmpty())
-        sentences.append(KeptAsideText(report.LastSave.Damage, report.LastSave.KeptAside));
+    if (report.Failed)
+        sentences.append(SaveFailure(report.Failed));
+    if (report.SetAside)
+        sentences.append(SetAsideText(report.SetAside));
     // A save that failed has said why already, where the file could not be
     // read either.
-    const bool toldAlready = report.LastSave.Failed && report.Read.Kind == DiskFile::fkUnreadable;
-    if (const QString read = ReadProblemText(report.Read); !read.isEmpty() && !toldAlready)
-        sentences.append(read);
+    const bool toldAlready = report.Failed && report.File.Kind == TScoreProblem::spUnreadable;
+    if (const QString file = FileText(report.File); !file.isEmpty() && !toldAlready)
+        sentences.append(file);
     return sentences.join(QLatin1Char(' '));
 }
 
-QString LostAtExit(const QString &folder, const TDiskProblem &problem)
+QString LostAtExit(const QString &folder, const TScoreProblem &problem)
 {
     //: As the game closes, in a window and on the terminal; %1: the folder, in
     //: quotation marks; %2: why, as the end of a sentence.
@@ -305,7 +282,7 @@ QString LostAtExit(const QString &folder, const TDiskProblem &problem)
                "ScoreText",
                "Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem "
                "gry.")
-        .arg(Quoted(folder), FailureReason(problem));
+        .arg(QuotedPath(folder), FailureReason(problem));
 }
 
 QString RecordPlace(int place, TGameLevel level)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diskproblem.h"
+#include "scoreproblem.h"
 #include "scorestore.h"
 #include "scoretable.h"
 
@@ -39,15 +39,15 @@ QString Table(const TScoreTable &table);
 int TerminalWidth(const QString &text);
 
 // Why a save failed, as the end of a sentence.
-QString FailureReason(const TDiskProblem &problem);
+QString FailureReason(const TScoreProblem &problem);
 // A save failed: why, and that the game keeps the result until it closes.
-QString SaveFailure(const TDiskProblem &problem);
+QString SaveFailure(const TScoreProblem &problem);
 // Everything the player should know about the file, in one or two
 // sentences; empty when all is well.
 QString Problem(const TScoreReport &report);
 // The results could not be saved even as the game ends; `folder` is where
 // they belong.
-QString LostAtExit(const QString &folder, const TDiskProblem &problem);
+QString LostAtExit(const QString &folder, const TScoreProblem &problem);
 
 // The place a new result took, for the window that opens after the game.
 QString RecordPlace(int place, TGameLevel level);

@@ -143,17 +143,12 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>No scores at this level yet.</translation>
     </message>
     <message>
-        <source>„%1”</source>
-        <extracomment>Quotation marks around a file&apos;s or folder&apos;s name.</extracomment>
-        <translation>“%1”</translation>
-    </message>
-    <message>
         <source>Plik wyników był uszkodzony; zachowano go jako %1, a wyniki zapisano od nowa.</source>
-        <extracomment>After a save that found the scores file damaged or not a file; %1: the new name, in quotation marks, of what was kept beside the new file.</extracomment>
         <translation>The scores file was damaged; it was kept as %1, and the scores were saved afresh.</translation>
     </message>
     <message>
         <source>W miejscu pliku wyników był folder; przeniesiono go jako %1, a wyniki zapisano od nowa.</source>
+        <extracomment>After a save that found the scores file damaged, or something else in its place; %1: the new name, in quotation marks, of what was kept aside.</extracomment>
         <translation>There was a folder where the scores file should be; it was moved to %1, and the scores were saved afresh.</translation>
     </message>
     <message>
@@ -185,10 +180,6 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>The scores file is damaged (its version line is missing); what could be read is shown.</translation>
     </message>
     <message>
-        <source>Plik wyników zapisała nowsza wersja gry; pokazano to, co dało się odczytać.</source>
-        <translation>A newer version of the game wrote the scores file; what could be read is shown.</translation>
-    </message>
-    <message>
         <source>Plik wyników jest uszkodzony (wiersz %1); pokazano to, co dało się odczytać.</source>
         <translation>The scores file is damaged (line %1); what could be read is shown.</translation>
     </message>
@@ -210,10 +201,6 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>another running copy of the game is using the scores file</translation>
     </message>
     <message>
-        <source>inna kopia gry przejęła plik wyników, gdy ta nie odpowiadała</source>
-        <translation>another copy of the game took the scores file over while this one was not responding</translation>
-    </message>
-    <message>
         <source>dysk nie odpowiedział na czas</source>
         <translation>the disk did not answer in time</translation>
     </message>
@@ -228,10 +215,6 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <message>
         <source>zapis nie dotarł na dysk (%1)</source>
         <translation>the disk did not confirm the write (%1)</translation>
-    </message>
-    <message>
-        <source>nie można zablokować pliku wyników</source>
-        <translation>the scores file cannot be locked</translation>
     </message>
     <message>
         <source>%1 jest plikiem, a nie folderem</source>
@@ -277,6 +260,10 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <source>Rozegrana z opcją --seed %1: te same Zembliki w tych samych miejscach</source>
         <extracomment>The tooltip of a seed in the best scores; %1: the seed. --seed is the option&apos;s name and stays as it is.</extracomment>
         <translation>Played with --seed %1: the same Zembliki in the same places</translation>
+    </message>
+    <message>
+        <source>Plik wyników zapisała inna wersja gry; pokazano to, co dało się odczytać.</source>
+        <translation>The scores file was written by another version of the game; what could be read is shown.</translation>
     </message>
 </context>
 <context>

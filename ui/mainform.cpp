@@ -8,7 +8,6 @@
 #include "messagebox.h"
 #include "mnemonics.h"
 #include "placement.h"
-#include "player.h"
 #include "scene.h"
 #include "scorefile.h"
 #include "scoresbox.h"
@@ -434,53 +433,55 @@ void TMainForm::FinishGame()
 
 // Saved in the background from the moment the game ends, so that the box
 // opens at once and a game killed while the box is open has most likely lost
-// nothing. A result that cannot be saved stays with the store for the rest
-// of the run, and is tried again with the next save and as the game closes.
+// nothing. The player's name is looked up there too: whatever the player's
+// files hold, the window does not wait for it. A result that cannot be saved
+// stays with the store for the rest of the run, and is tried again with the
+// next save and as the game closes.
 void TMainForm::RecordResult()
 {
     TScore result;
     result.Level = FGame.Level();
     result.Points = FGame.Score();
     result.EndedAt = QDateTime::currentSecsSinceEpoch();
-    result.Player = PlayerName().toStdString();
     result.Seed = FRandomSeed;
     FLastResult = result;
-    FUnshownOutcome.reset();
     FScores.Record(result);
 }
 
 void TMainForm::ResultRecorded(const TRecordOutcome &outcome)
 {
     FLastResult = outcome.Result;
-    FUnshownOutcome = outcome;
+    FUnshownOutcomes.push_back(outcome);
     if (!FGameOverOpen)
         ShowWhatTheSaveFound();
 }
 
+// Each result the saves found in the table is offered for naming once, in
+// the order the games ended.
 void TMainForm::ShowWhatTheSaveFound()
 {
-    if (!FUnshownOutcome)
-        return;
-    const TRecordOutcome outcome = *std::exchange(FUnshownOutcome, std::nullopt);
-    if (outcome.Result)
-        ShowRecord(outcome);
-    else if (outcome.Report.LastSave.Failed)
-        ShowMessage(ScoreText::SaveFailure(outcome.Report.LastSave.Failed), "SaveFailedBox");
+    while (!FUnshownOutcomes.empty()) {
+        const TRecordOutcome outcome = FUnshownOutcomes.front();
+        FUnshownOutcomes.pop_front();
+        if (outcome.Result)
+            ShowRecord(outcome);
+        else if (outcome.Report.Failed)
+            ShowMessage(ScoreText::SaveFailure(outcome.Report.Failed), "SaveFailedBox");
+    }
 }
 
 // The best scores window on the new result, its name ready to be typed
 // over: a family that shares one account tells its players apart so.
+// Whatever closes the window keeps what was typed, but Escape.
 void TMainForm::ShowRecord(const TRecordOutcome &outcome)
 {
     SetPaused(true);
     TScoresBox window(outcome.Report, outcome.Result->Level, outcome.Result, this);
     window.AskForName(outcome.Place);
-    if (window.exec() != QDialog::Accepted)
-        return;
+    window.exec();
     const QString typed = ScoreFile::CleanPlayerName(window.TypedName());
     if (typed == QStringLiteral("?") || typed == QString::fromStdString(outcome.Result->Player))
         return;
-    RememberTypedName(typed);
     FScores.Rename(*outcome.Result, typed);
 }
 
@@ -488,8 +489,8 @@ void TMainForm::NameRecorded(const TRecordOutcome &outcome)
 {
     if (outcome.Result)
         FLastResult = outcome.Result;
-    if (outcome.Report.LastSave.Failed)
-        ShowMessage(ScoreText::SaveFailure(outcome.Report.LastSave.Failed), "SaveFailedBox");
+    if (outcome.Report.Failed)
+        ShowMessage(ScoreText::SaveFailure(outcome.Report.Failed), "SaveFailedBox");
 }
 
 QString TMainForm::SaveBeforeExit(bool inAWindow)
@@ -497,10 +498,10 @@ QString TMainForm::SaveBeforeExit(bool inAWindow)
     Timer1->stop();
     // What a save still finds opens no window now.
     disconnect(&FScores, nullptr, this, nullptr);
-    const TDiskProblem problem = FScores.FinishSaving(SaveWaitAtExit);
+    const TScoreProblem problem = FScores.FinishSaving(SaveWaitAtExit);
     if (!problem)
         return {};
-    QString text = ScoreText::LostAtExit(QFileInfo(FScores.Store().Path()).absolutePath(), problem);
+    QString text = ScoreText::LostAtExit(QFileInfo(FScores.Path()).absolutePath(), problem);
     if (inAWindow)
         ShowMessage(text, "LostScoresBox");
     return text;

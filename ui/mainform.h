@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMainWindow>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -149,10 +150,10 @@ private:
     bool FPausedWhileMinimised = false;
     // The player's best scores, read only when they are needed; the result
     // of the last game that ran out of time, which the best scores window
-    // points out; and what its save found, until the end-of-game box has
+    // points out; and what the saves found, until the end-of-game box has
     // closed and it can be shown.
     TScoreKeeper FScores;
     std::optional<TScore> FLastResult;
-    std::optional<TRecordOutcome> FUnshownOutcome;
+    std::deque<TRecordOutcome> FUnshownOutcomes;
     bool FGameOverOpen = false;
 };

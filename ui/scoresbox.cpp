@@ -4,6 +4,7 @@
 #include "scoretext.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,7 +102,7 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
         if (score.Seed)
             row->setToolTip(clSeed, ScoreText::SeedTip(*score.Seed));
         // The very game: another of equal points, name and second stays plain.
-        if (justEnded && score.IsSameResult(*justEnded))
+        if (justEnded && score == *justEnded)
             Emphasise(row, palette());
     }
 
@@ -152,7 +153,14 @@ void TScoresBox::AskForName(int place)
 
 QString TScoresBox::TypedName() const
 {
-    return PlayerName ? PlayerName->text() : QString();
+    return PlayerName && !FNameLeftAsItWas ? PlayerName->text() : QString();
+}
+
+void TScoresBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel))
+        FNameLeftAsItWas = true;
+    TOkDialog::keyPressEvent(event);
 }
 
 void TScoresBox::Arrange()

@@ -31,14 +31,18 @@ public:
                QWidget *parent = nullptr);
 
     // The game just ended took `place` on its level: said above the tabs, and
-    // its name stands ready to be typed over, with the focus in it. Enter or
-    // OK keeps what was typed; Escape keeps the name as it was.
+    // its name stands ready to be typed over, with the focus in it. Escape
+    // keeps the name as it was; Enter, OK and every other way of closing the
+    // window keep what was typed.
     void AskForName(int place);
-    // What the player typed; empty when not asked.
+    // What the player typed; empty when not asked, or after Escape.
     QString TypedName() const;
 
 public slots:
     void OKButtonClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *NewLevelPage(const std::vector<TScore> &scores, const std::optional<TScore> &justEnded);
@@ -51,4 +55,5 @@ private:
     QPushButton *OKButton;
     QLabel *Place = nullptr;
     QLineEdit *PlayerName = nullptr;
+    bool FNameLeftAsItWas = false;
 };

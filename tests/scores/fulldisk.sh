@@ -57,7 +57,7 @@ expect_refused() {
         fail "$1: it said: $(cat "$work/said")"
     cmp "$work/before" "$file" || fail "$1: the old file changed"
     local others
-    others=$(ls -A "$(dirname "$file")" | grep -vxE 'scores\.txt(\.lock(\.rmlock)*)?' || true)
+    others=$(ls -A "$(dirname "$file")" | grep -vxE 'scores\.txt(\.lock)?' || true)
     [ -z "$others" ] || fail "$1: left behind: $others"
     echo "$1: refused ($2), the old file unchanged"
 }
@@ -70,9 +70,9 @@ for i in {1..1000}; do
 done
 expect_refused "disk full" "brak miejsca na dysku"
 
-# Room for the lock, none for the new table.
-rm -f "$filler/1"
-expect_refused "room for the lock only" "brak miejsca na dysku"
+# Full, and the lock's file not made yet.
+rm -f "$(dirname "$file")/scores.txt.lock"
+expect_refused "disk full, no lock yet" "brak miejsca na dysku"
 
 # A result that could not be saved goes with the next one the same copy
 # saves, once there is room: the copy records one, which fails, then, told
@@ -97,12 +97,21 @@ for points in 300 200 100 10; do
     grep -qP "^\d+\tintermediate\t$points\t" "$file" || fail "$points is not in the file after the second save: $(cat "$file")"
 done
 echo "a failed result, saved with the next: $(grep -c intermediate "$file") results of the level in the file"
+"$recorder" "$file" 2:1001 2:1002 2:1003 2:1004 2:1005 2:1006 2:1007 2:1008 2:1009 2:1010 ||
+    fail "the expert level could not be filled"
 cp "$file" "$work/before"
 
 # Read-only: the mount, which a user namespace may make read-only where it
 # may not remount the whole file system; writing fails all the same (EROFS).
 mount -o remount,bind,ro "$disk"
 expect_refused "read-only disk" "dysk jest tylko do odczytu"
+
+# A result that would not make a full level needs no disk that can be
+# written: it is no loss, and nothing is said.
+"$recorder" "$file" 2:5 2>"$work/said" || fail "a result out of the table failed: $(cat "$work/said")"
+[ ! -s "$work/said" ] || fail "a result out of the table was told: $(cat "$work/said")"
+cmp "$work/before" "$file" || fail "a result out of the table changed the file"
+echo "read-only disk: a result out of a full table, no loss and nothing said"
 
 # The old table is still there to read, from the game itself.
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --scores >"$work/scores" || fail "--scores failed"

@@ -2,57 +2,70 @@
 // game does, for the tests that run many copies at once, kill one mid-write
 // or fill its disk.
 //
-//   recorder FILE RESULT...   records each in turn; exit 1 if one could not
-//                             be saved, with the reason on stderr. A RESULT is
-//                             LEVEL:POINTS (level 0, 1 or 2), or `wait`,
-//                             which waits for a line on stdin first
-//   recorder FILE forever     records results of rising points until killed;
-//                             says "saved" after the first
-//   recorder FILE hold        takes the lock, says "locked" and waits to be
-//                             killed
+//   recorder FILE ITEM...      does each in turn; exit 1 if a save failed,
+//                              with the reason on stderr. An ITEM is
+//                              LEVEL:POINTS (level 0, 1 or 2), which records
+//                              a result; `wait`, which waits for a line on
+//                              stdin; `again`, which tries once more to save
+//                              what waits; or `lock-wait=MS`, how long a save
+//                              waits for another copy from then on
+//   recorder FILE forever      records results of rising points until killed;
+//                              says "saved" after the first
+//   recorder FILE hold         takes the lock, says "locked" and waits to be
+//                              killed
+//   recorder FILE end MS LEVEL:POINTS...
+//                              records them in the saving thread the game
+//                              saves in, then ends as the game does, waiting
+//                              at most MS; says on stderr what could not be
+//                              saved, and exits 1 for it
 
+#include "scorekeeper.h"
 #include "scorelock.h"
 #include "scorestore.h"
 #include "scoretext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QThread>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
 
-TScore Result(int level, int points)
+std::optional<TScore> Result(const QString &item)
 {
+    const QStringList levelAndPoints = item.split(QLatin1Char(':'));
+    if (levelAndPoints.size() != 2)
+        return std::nullopt;
     TScore score;
-    score.Level = TGameLevel(level);
-    score.Points = points;
+    score.Level = TGameLevel(levelAndPoints[0].toInt());
+    score.Points = levelAndPoints[1].toInt();
     score.EndedAt = QDateTime::currentSecsSinceEpoch();
     score.Player = "recorder " + std::to_string(QCoreApplication::applicationPid());
     return score;
 }
 
-bool Record(TScoreStore &store, const TScore &score)
+bool Told(const TScoreProblem &failed)
 {
-    const TRecordOutcome outcome = store.Record(score);
-    if (!outcome.Report.LastSave.Failed)
-        return true;
-    std::fprintf(stderr, "%s\n", ScoreText::SaveFailure(outcome.Report.LastSave.Failed).toUtf8().constData());
-    return false;
+    if (failed)
+        std::fprintf(stderr, "%s\n", ScoreText::SaveFailure(failed).toUtf8().constData());
+    return !failed;
 }
 
 [[noreturn]] void RecordForever(const QString &file)
 {
     TScoreStore store(file);
-    Record(store, Result(0, 0));
+    Told(store.Record(*Result(QStringLiteral("0:0"))).Report.Failed);
     std::printf("saved\n");
     std::fflush(stdout);
     for (int points = 1;; ++points)
-        Record(store, Result(points % 3, points));
+        Told(store.Record(*Result(QStringLiteral("%1:%2").arg(points % 3).arg(points))).Report.Failed);
 }
 
 [[noreturn]] void HoldTheLock(const QString &file)
@@ -66,6 +79,19 @@ bool Record(TScoreStore &store, const TScore &score)
         QThread::sleep(60);
 }
 
+int RecordAndEnd(const QString &file, std::chrono::milliseconds wait, const QStringList &items)
+{
+    TScoreKeeper keeper(file);
+    for (const QString &item : items)
+        if (const std::optional<TScore> score = Result(item))
+            keeper.Record(*score);
+    const TScoreProblem lost = keeper.FinishSaving(wait);
+    if (!lost)
+        return 0;
+    std::fprintf(stderr, "%s\n", ScoreText::LostAtExit(QFileInfo(file).absolutePath(), lost).toUtf8().constData());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,7 +99,8 @@ int main(int argc, char *argv[])
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: recorder FILE RESULT... | recorder FILE forever|hold\n");
+        std::fprintf(stderr,
+                     "usage: recorder FILE ITEM... | recorder FILE forever|hold | recorder FILE end MS ITEM...\n");
         return 2;
     }
     const QString &file = arguments[1];
@@ -81,19 +108,25 @@ int main(int argc, char *argv[])
         RecordForever(file);
     if (arguments[2] == QLatin1String("hold"))
         HoldTheLock(file);
+    if (arguments[2] == QLatin1String("end") && arguments.size() > 3)
+        return RecordAndEnd(file, std::chrono::milliseconds(arguments[3].toInt()), arguments.mid(4));
 
     TScoreStore store(file);
     bool saved = true;
-    for (int i = 2; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("wait")) {
+    for (const QString &item : arguments.mid(2)) {
+        if (item == QLatin1String("wait")) {
             std::string line;
             std::getline(std::cin, line);
-            continue;
-        }
-        const QStringList levelAndPoints = arguments[i].split(QLatin1Char(':'));
-        if (levelAndPoints.size() != 2)
+        } else if (item == QLatin1String("again")) {
+            store.SaveUnsaved();
+            saved = Told(store.HasUnsaved() ? store.LastFailure() : TScoreProblem()) && saved;
+        } else if (item.startsWith(QLatin1String("lock-wait="))) {
+            store.SetLockWait(std::chrono::milliseconds(item.mid(10).toInt()));
+        } else if (const std::optional<TScore> score = Result(item)) {
+            saved = Told(store.Record(*score).Report.Failed) && saved;
+        } else {
             return 2;
-        saved = Record(store, Result(levelAndPoints[0].toInt(), levelAndPoints[1].toInt())) && saved;
+        }
     }
     return saved ? 0 : 1;
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,15 +48,12 @@ inline bool WriteAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Everything in the folder but the file and its lock (with the locks Qt
-// takes for a moment to clear a stale one, which a kill can leave too),
-// sorted.
+// Everything in the folder but the file and its lock, sorted.
 inline QStringList Others(const QString &folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeAll(QStringLiteral("scores.txt"));
-    static const QRegularExpression locks(QStringLiteral("^scores\\.txt\\.lock(\\.rmlock)*$"));
-    names.removeIf([](const QString &name) { return locks.match(name).hasMatch(); });
+    names.removeAll(QStringLiteral("scores.txt.lock"));
     names.sort();
     return names;
 }

@@ -1,8 +1,9 @@
 // The best scores saved by real copies of the game: many at once, on a slow
-// disk, killed while saving, holding the lock, and on a disk whose every
-// call can fail (strace puts the failure in); and `zembliki --scores`, the
-// program itself, reading them.
+// disk, killed while saving, holding the lock, and ending on a disk that
+// does not answer; and `zembliki --scores`, the program itself, reading
+// them. A disk whose calls fail is tst_diskfaults'.
 
+#include "recorderprocess.h"
 #include "scorefile.h"
 #include "scorefolder.h"
 #include "scorepoints.h"
@@ -17,45 +18,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/stat.h>
 
-namespace {
-
-// A recorder (tests/scores/recorder.cpp) started on the file; under strace
-// with `faults` (its -e options) where given.
-std::unique_ptr<QProcess> StartRecorder(const QString &file, const QStringList &arguments,
-                                        const QStringList &faults = {})
-{
-    auto process = std::make_unique<QProcess>();
-    QStringList all = QStringList{file} + arguments;
-    if (faults.isEmpty()) {
-        process->setProgram(QStringLiteral(ZEMBLIKI_RECORDER));
-    } else {
-        process->setProgram(QStandardPaths::findExecutable(QStringLiteral("strace")));
-        // Stopped only at the calls the faults name, so that the rest runs
-        // at its own speed.
-        all = QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("--seccomp-bpf"),
-                          QStringLiteral("-o"), QStringLiteral("/dev/null")}
-              + faults + QStringList{QStringLiteral(ZEMBLIKI_RECORDER)} + all;
-        // The sanitizers' leak check cannot work under strace; the recorder
-        // is checked for leaks where it runs on its own.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
-        process->setProcessEnvironment(environment);
-    }
-    process->setArguments(all);
-    process->start();
-    return process;
-}
-
-} // namespace
+Q_DECLARE_METATYPE(TScoreProblem::TKind)
 
 class TestScoreCopies : public TScoresTest
 {
@@ -71,13 +40,12 @@ private slots:
     void copiesSavingAtOnceLoseNothing();
     void copiesOnASlowDiskNeverGiveUp();
     void copyKilledWhileSavingLeavesAWholeFile();
-    void aFailingDiskIsNoSuccess_data();
-    void aFailingDiskIsNoSuccess();
-    void keepingAsideMustWorkBeforeAnythingIsWritten();
+    void aStalledCopyIsWaitedForAndToldAsSuch();
+    void theEndWaitsOneBoundAndNamesTheCause_data();
+    void theEndWaitsOneBoundAndNamesTheCause();
 
     void scoresCommand_data();
     void scoresCommand();
-    void scoresCommandLinesUpAnyName();
 };
 
 void TestScoreCopies::initTestCase()
@@ -106,13 +74,13 @@ void TestScoreCopies::lockOfAKilledCopyIsTakenOver()
     QElapsedTimer clock;
     clock.start();
     const TRecordOutcome outcome = store.Record(Result(60));
-    QVERIFY(!outcome.Report.LastSave.Failed);
+    QVERIFY(!outcome.Report.Failed);
     QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(ReadAll(FFile), FileWith({Result(60)}));
 }
 
-// A live copy that holds the lock is waited for, however long, until it
-// lets go; the result is saved then.
+// A live copy that holds the lock is waited for until it lets go; the result
+// is saved then.
 void TestScoreCopies::lockOfALiveCopyIsWaitedFor()
 {
     QVERIFY(QDir().mkpath(FFolder));
@@ -178,7 +146,7 @@ void TestScoreCopies::copiesSavingAtOnceLoseNothing()
         }
 
         const ScoreFile::TContents contents = ScoreFile::Read(ReadAll(FFile));
-        QCOMPARE(contents.Damage, ScoreFile::dmNone);
+        QVERIFY(!contents.Damage);
         for (const TGameLevel level : AllLevels) {
             QList<int> expected;
             for (const auto &[resultLevel, points] : all)
@@ -206,8 +174,7 @@ void TestScoreCopies::copiesSavingAtOnceLoseNothing()
 void TestScoreCopies::copiesOnASlowDiskNeverGiveUp()
 {
     constexpr int Copies = 16;
-    const QStringList slowDisk = {QStringLiteral("-e"), QStringLiteral("trace=fsync,fdatasync"), QStringLiteral("-e"),
-                                  QStringLiteral("inject=fsync,fdatasync:delay_exit=100000")};
+    const QStringList slowDisk = {QStringLiteral("-e"), QStringLiteral("inject=fsync,fdatasync:delay_exit=100000")};
     QElapsedTimer clock;
     clock.start();
     std::vector<std::unique_ptr<QProcess>> copies;
@@ -224,8 +191,10 @@ void TestScoreCopies::copiesOnASlowDiskNeverGiveUp()
 
 // A copy killed at any moment of its saves leaves the file whole: the old
 // table or the new one, never half of either, never empty. The results only
-// ever grow in number, and whatever a kill leaves behind of its own, the next
-// save clears away.
+// ever grow in number. The new file has no name until it is complete, so a
+// kill leaves nothing of it, or, in the instant between Qt's naming it and
+// renaming it, a whole copy of the new table, which harms nothing and which
+// the game does not remove: a name of that form may be the player's.
 void TestScoreCopies::copyKilledWhileSavingLeavesAWholeFile()
 {
     constexpr int Kills = 60;
@@ -240,79 +209,93 @@ void TestScoreCopies::copyKilledWhileSavingLeavesAWholeFile()
 
         const QByteArray bytes = ReadAll(FFile);
         const ScoreFile::TContents contents = ScoreFile::Read(bytes);
-        QVERIFY2(contents.Damage == ScoreFile::dmNone, bytes.constData());
+        QVERIFY2(!contents.Damage, bytes.constData());
         const int now = int(Points(contents.Table).size());
         QVERIFY2(now >= results, bytes.constData());
         results = now;
     }
     qInfo("%d writers killed at random moments: the file read whole every time, %d results at the end", Kills, results);
     QVERIFY(results > 0);
-    // A save that a kill cut short, between naming the new file and renaming
-    // it over the old one.
-    QVERIFY(WriteAll(FFile + QStringLiteral(".zembliki-save-a1b2c3d4e5f6"), ScoreFile::Write(TScoreTable())));
-    const TRecordOutcome after = TScoreStore().Record(Result(5000));
-    QVERIFY(!after.Report.LastSave.Failed);
-    QVERIFY2(Others(FFolder).isEmpty(), qPrintable(Others(FFolder).join(QLatin1Char(' '))));
+    for (const QString &left : Others(FFolder))
+        QVERIFY2(!ScoreFile::Read(ReadAll(FFolder + QLatin1Char('/') + left)).Damage, qPrintable(left));
 }
 
-// A disk that fails a flush, or the flush of the folder after the rename:
-// the save is a failure, said as such, never a success; where the new file
-// was not yet in place, the old one stays byte for byte, and no new file is
-// left behind.
-void TestScoreCopies::aFailingDiskIsNoSuccess_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<bool>("oldFileStays");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("the data's flush: input/output error")
-        << "inject=fdatasync:error=EIO:when=2" << true << "zapis nie dotarł na dysk (błąd wejścia-wyjścia)";
-    QTest::newRow("the data's flush: no space")
-        << "inject=fdatasync:error=ENOSPC:when=2" << true << "zapis nie dotarł na dysk (brak miejsca na dysku)";
-    QTest::newRow("the rename") << "inject=rename,renameat,renameat2:error=EIO" << true << "błąd wejścia-wyjścia";
-    QTest::newRow("the folder's flush") << "inject=fsync:error=EIO" << false
-                                        << "zapis nie dotarł na dysk (błąd wejścia-wyjścia)";
-}
-
-void TestScoreCopies::aFailingDiskIsNoSuccess()
-{
-    QFETCH(QString, fault);
-    QFETCH(bool, oldFileStays);
-    QFETCH(QString, said);
-    QVERIFY(QDir().mkpath(FFolder));
-    const QByteArray before = FileWith({Result(10)});
-    QVERIFY(WriteAll(FFile, before));
-
-    // The first flush is the lock's, which Qt makes and does not check.
-    const auto recorder = StartRecorder(FFile, {QStringLiteral("1:300")}, {QStringLiteral("-e"), fault});
-    QVERIFY(recorder->waitForFinished(30000));
-    const QString stderrText = QString::fromUtf8(recorder->readAllStandardError());
-    QCOMPARE(recorder->exitCode(), 1);
-    QVERIFY2(stderrText.contains(said), qPrintable(stderrText));
-    if (oldFileStays)
-        QCOMPARE(ReadAll(FFile), before);
-    QVERIFY2(Others(FFolder).isEmpty(), qPrintable(Others(FFolder).join(QLatin1Char(' '))));
-}
-
-// A damaged file is kept aside before anything takes its place; where
-// neither a second name nor a copy can be made, nothing is written, and the
-// damaged file stays as it was.
-void TestScoreCopies::keepingAsideMustWorkBeforeAnythingIsWritten()
+// A copy whose save the disk holds up keeps the lock all the while; the
+// others wait for it as long as a save may wait, say that another copy has
+// the file, and save with their next save, losing nothing.
+void TestScoreCopies::aStalledCopyIsWaitedForAndToldAsSuch()
 {
     QVERIFY(QDir().mkpath(FFolder));
-    const QByteArray damaged = FileWith({Result(10)}) + "to nie jest wynik\n";
-    QVERIFY(WriteAll(FFile, damaged));
-    // No second name, and the copy never reaches the disk (the copy's flush
-    // is the first fsync of a save).
-    const auto recorder = StartRecorder(FFile, {QStringLiteral("1:300")},
-                                        {QStringLiteral("-e"), QStringLiteral("inject=link,linkat:error=EPERM"),
-                                         QStringLiteral("-e"), QStringLiteral("inject=fsync:error=EIO:when=1")});
-    QVERIFY(recorder->waitForFinished(30000));
-    const QString stderrText = QString::fromUtf8(recorder->readAllStandardError());
-    QCOMPARE(recorder->exitCode(), 1);
-    QVERIFY2(stderrText.contains(QStringLiteral("nie można odłożyć uszkodzonego pliku wyników")),
-             qPrintable(stderrText));
-    QCOMPARE(ReadAll(FFile), damaged);
-    QVERIFY2(Others(FFolder).isEmpty(), qPrintable(Others(FFolder).join(QLatin1Char(' '))));
+    const auto stalled = StartRecorder(FFile, {QStringLiteral("2:500")},
+                                       {QStringLiteral("-e"), QStringLiteral("inject=fdatasync:delay_enter=3000000")});
+    // Until it holds the lock.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(FFile + QStringLiteral(".lock")), 10000);
+    QTest::qWait(300);
+    std::vector<std::unique_ptr<QProcess>> others;
+    for (const QString &result : {QStringLiteral("2:400"), QStringLiteral("2:300")}) {
+        others.push_back(StartRecorder(
+            FFile, {QStringLiteral("lock-wait=500"), result, QStringLiteral("wait"), QStringLiteral("again")}));
+        others.back()->setReadChannel(QProcess::StandardError);
+    }
+    QByteArray said;
+    for (const auto &other : others) {
+        QVERIFY(other->waitForReadyRead(10000));
+        said += other->readAll();
+    }
+    QCOMPARE(said, QByteArray(2, 'x').replace("x", "Nie udało się zapisać wyniku: plik wyników zajmuje inna "
+                                                   "uruchomiona kopia gry. Gra pamięta go do zamknięcia.\n"));
+    QVERIFY(stalled->waitForFinished(30000));
+    QCOMPARE(stalled->exitCode(), 0);
+    for (const auto &other : others) {
+        other->write("\n");
+        other->closeWriteChannel();
+        QVERIFY(other->waitForFinished(30000));
+        QVERIFY2(other->readAll().isEmpty(), "the second save failed too");
+    }
+    QCOMPARE(Points(ScoreFile::Read(ReadAll(FFile)).Table), (QList<int>{500, 400, 300}));
+}
+
+// As the game ends, the saves get one bound in all, and what could not be
+// saved is told with its true cause: a copy that holds the lock is a busy
+// file, a disk that does not answer a slow one.
+void TestScoreCopies::theEndWaitsOneBoundAndNamesTheCause_data()
+{
+    QTest::addColumn<bool>("lockHeld");
+    QTest::addColumn<TScoreProblem::TKind>("cause");
+    QTest::newRow("another copy holds the lock") << true << TScoreProblem::spLockBusy;
+    QTest::newRow("the disk does not answer") << false << TScoreProblem::spTooSlow;
+}
+
+void TestScoreCopies::theEndWaitsOneBoundAndNamesTheCause()
+{
+    QFETCH(bool, lockHeld);
+    QFETCH(TScoreProblem::TKind, cause);
+    constexpr int Bound = 2000;
+    QVERIFY(QDir().mkpath(FFolder));
+    std::unique_ptr<QProcess> holder;
+    if (lockHeld) {
+        holder = StartRecorder(FFile, {QStringLiteral("hold")});
+        QVERIFY(holder->waitForReadyRead(10000));
+    }
+    const QStringList stalledDisk = {QStringLiteral("-e"), QStringLiteral("inject=fdatasync:delay_enter=6000000")};
+    QElapsedTimer clock;
+    clock.start();
+    const auto ending = StartRecorder(FFile, {QStringLiteral("end"), QString::number(Bound), QStringLiteral("1:300")},
+                                      lockHeld ? QStringList() : stalledDisk);
+    // The program says it the moment before it ends; strace, when it runs
+    // under it, stays until the call it holds up is done.
+    ending->setReadChannel(QProcess::StandardError);
+    QVERIFY(ending->waitForReadyRead(30000));
+    const qint64 took = clock.elapsed();
+    QVERIFY(ending->waitForFinished(30000));
+    const QString said = QString::fromUtf8(ending->readAll());
+    QCOMPARE(ending->exitCode(), 1);
+    // The first line: strace may add one of its own as the process ends beside a call it holds up.
+    QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), ScoreText::LostAtExit(FFolder, {cause, 0, {}, 0}));
+    qInfo("ended %lld ms after it started, with a bound of %d ms", took, Bound);
+    QVERIFY2(took < Bound + 5000, qPrintable(QString::number(took)));
+    if (holder)
+        holder->kill();
 }
 
 // zembliki --scores: the three tables in the window's words, and a line on
@@ -413,41 +396,6 @@ void TestScoreCopies::scoresCommand()
     // Reading changes nothing.
     if (!file.isNull())
         QCOMPARE(ReadAll(FFile), file);
-}
-
-// Wide letters take two columns of a terminal, combining marks none: every
-// date starts in the same column, whatever the names hold. A name's marks
-// of writing direction and its escape sequences never reach the terminal.
-void TestScoreCopies::scoresCommandLinesUpAnyName()
-{
-    QVERIFY(QDir().mkpath(FFolder));
-    const QStringList names = {
-        QStringLiteral("Jan"),
-        QStringLiteral("山田太郎さんと鈴木花子さん"),        // wide
-        QStringLiteral("Zo\u0301e\u0308 Ka\u0300ro\u0301l"), // combining marks
-        QStringLiteral("Ola \U0001F43F\U0001F332"),          // emoji
-        QStringLiteral("\u202eAla\u202c i \u2067Ela"),       // writing direction
-    };
-    QByteArray file = "zembliki-scores 2\n";
-    for (int i = 0; i < names.size(); ++i)
-        file += QByteArray::number(i + 1) + "\texpert\t" + QByteArray::number(100 - i) + "\t2026-12-16T08:45:27Z\t-\t"
-                + names[i].toUtf8() + "\n";
-    QVERIFY(WriteAll(FFile, file));
-
-    const TAnswer answer = ScoresCommand();
-    QCOMPARE(answer.ExitCode, 0);
-    const QStringList lines = answer.Out.split(QLatin1Char('\n'));
-    const qsizetype table = lines.indexOf(QStringLiteral("Ekspert"));
-    QVERIFY(table >= 0);
-    QList<int> dateColumns;
-    for (int row = 0; row < names.size(); ++row) {
-        const QString line = lines[table + 2 + row];
-        QVERIFY2(!line.contains(QChar(0x202e)) && !line.contains(QChar(0x2067)), qPrintable(line));
-        const qsizetype at = line.indexOf(QRegularExpression(QStringLiteral("\\d\\d[.-]\\d\\d[.-]\\d")));
-        QVERIFY2(at > 0, qPrintable(line));
-        dateColumns.append(ScoreText::TerminalWidth(line.left(at)));
-    }
-    QCOMPARE(dateColumns, QList<int>(names.size(), dateColumns.first()));
 }
 
 QTEST_GUILESS_MAIN(TestScoreCopies)

@@ -1,8 +1,9 @@
 // The best scores on disk, in one process: where the file goes, what becomes
 // of a damaged one, what stands at the lock's place, the player's own files
-// beside it, and what happens when nothing can be written. Real copies of the
-// game at once are in tst_scorecopies.
+// beside it, the name typed last, and what happens when nothing can be
+// written. Real copies of the game at once are in tst_scorecopies.
 
+#include "player.h"
 #include "scorefile.h"
 #include "scorefolder.h"
 #include "scorelock.h"
@@ -12,31 +13,30 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <ctime>
 #include <sys/stat.h>
 
-Q_DECLARE_METATYPE(TDiskProblem::TStep)
+Q_DECLARE_METATYPE(TScoreProblem::TKind)
 
 namespace {
 
-// Sets when a file last changed, to the millisecond.
-bool SetChanged(const QString &path, const QDateTime &when)
+// Makes what a test puts somewhere: a file with some bytes, a folder, a pipe
+// or a link that leads nowhere.
+bool Make(const QString &kind, const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.setFileTime(when, QFileDevice::FileModificationTime);
-}
-
-bool MakeEmptyFile(const QString &path, int ageSeconds)
-{
-    return QFile(path).open(QIODevice::WriteOnly)
-           && SetChanged(path, QDateTime::currentDateTime().addSecs(-ageSeconds));
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path + QStringLiteral("/inside"));
+    if (kind == QLatin1String("pipe"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("dangling"))
+        return QFile::link(path + QStringLiteral(".gone"), path);
+    return false;
 }
 
 } // namespace
@@ -58,19 +58,26 @@ private slots:
     void aLongFileIsKeptAsideWhole();
     void linkToAFileIsFollowedAndStaysALink();
     void thePlayersOwnFilesBesideItStay();
+    void theFilesPermissionsStay_data();
+    void theFilesPermissionsStay();
     void aRecordedResultTakesANewName();
+    void aNewNameGoesToTheVeryResultOnly();
     void cannotWriteKeepsTheResultForTheRun_data();
     void cannotWriteKeepsTheResultForTheRun();
 
-    void lockLeftEmpty_data();
-    void lockLeftEmpty();
+    void aCopyHoldingTheLockIsWaitedFor();
+    void aResultOutOfTheTableNeedsNoLock();
     void foreignObjectAtTheLocksPlace_data();
     void foreignObjectAtTheLocksPlace();
-    void lockOfAHungCopyIsTakenOver();
-    void aCopyThatLostTheLockWritesNothing();
+
+    void typedNameIsKept();
+    void typedNameReadsAtOnceWhateverStandsThere_data();
+    void typedNameReadsAtOnceWhateverStandsThere();
 
     void problemsInTheGamesWords_data();
     void problemsInTheGamesWords();
+    void datesInThePlayersTimeZone();
+    void tableLinesUpAnyName();
 };
 
 void TestScoreStore::init()
@@ -81,7 +88,7 @@ void TestScoreStore::init()
 void TestScoreStore::fileLivesInTheXdgDataFolder()
 {
     QCOMPARE(TScoreStore().Path(), FFile);
-    QCOMPARE(TScoreStore().LockPath(), FFile + QStringLiteral(".lock"));
+    QCOMPARE(TScoreLock::PathFor(FFile), FFile + QStringLiteral(".lock"));
     // A relative XDG_DATA_HOME is no XDG_DATA_HOME at all.
     qputenv("XDG_DATA_HOME", "relative/share");
     QCOMPARE(TScoreStore::DefaultPath(), QDir::homePath() + QStringLiteral("/.local/share/zembliki/scores.txt"));
@@ -93,7 +100,7 @@ void TestScoreStore::nothingThereIsNoResultsAndNothingWritten()
 {
     const TScoreReport report = TScoreStore().Load();
     QVERIFY(report.Table.IsEmpty());
-    QCOMPARE(report.Read.Kind, DiskFile::fkMissing);
+    QVERIFY(!report.File);
     QVERIFY(ScoreText::Problem(report).isEmpty());
     QVERIFY(!QFileInfo::exists(FFolder));
 }
@@ -102,19 +109,19 @@ void TestScoreStore::recordingKeepsTheResultPrivately()
 {
     TScoreStore store;
     const TRecordOutcome outcome = store.Record(Result(120, glExpert, 7U));
-    QVERIFY(!outcome.Report.LastSave.Failed);
+    QVERIFY(!outcome.Report.Failed);
     QVERIFY(!outcome.Report.Unsaved);
     QCOMPARE(Points(outcome.Report.Table), QList<int>{120});
     QVERIFY(outcome.Result);
     QCOMPARE(outcome.Result->Recorded, std::uint64_t(1));
     QCOMPARE(outcome.Place, 1);
     QCOMPARE(ReadAll(FFile), FileWith({Result(120, glExpert, 7U)}));
-    // The folder is the player's alone, as the XDG rules ask; the lock is gone.
+    // The folder is the player's alone, as the XDG rules ask; nothing but the
+    // file and its lock is in it.
     struct stat folder = {};
     QCOMPARE(::stat(QFile::encodeName(FFolder).constData(), &folder), 0);
     QCOMPARE(folder.st_mode & 0777, 0700U);
     QVERIFY(Others(FFolder).isEmpty());
-    QVERIFY(!QFileInfo::exists(store.LockPath()));
 
     // Another copy of the game sees it, and adds to it.
     TScoreStore other;
@@ -134,7 +141,7 @@ void TestScoreStore::aResultOutOfTheTableWritesNothing()
     const QDateTime written = QFileInfo(FFile).lastModified();
     QTest::qWait(20);
     const TRecordOutcome outcome = store.Record(Result(5));
-    QVERIFY(!outcome.Report.LastSave.Failed);
+    QVERIFY(!outcome.Report.Failed);
     QVERIFY(!outcome.Result);
     QCOMPARE(ReadAll(FFile), full);
     QCOMPARE(QFileInfo(FFile).lastModified(), written);
@@ -180,6 +187,9 @@ void TestScoreStore::damagedFileIsKeptAside_data()
     QTest::newRow("random bytes") << "file" << QByteArray::fromHex("00ff13fe7f8081c3") << 200 << QList<int>{200};
     QTest::newRow("a newer version") << "file" << QByteArray(good).replace("scores 2", "scores 3") << 200
                                      << QList<int>{50, 300, 200};
+    QTest::newRow("the first version, without numbers")
+        << "file" << QByteArray("zembliki-scores 1\nexpert\t900\t2026-12-16T08:45:27Z\t-\tmistrz\n") << 200
+        << QList<int>{200};
     QByteArray full = "zembliki-scores 3\n";
     for (int i = 1; i <= 10; ++i)
         full += QByteArray::number(i) + "\texpert\t900\t2026-12-16T08:45:27Z\t-\tmistrz\n";
@@ -199,29 +209,21 @@ void TestScoreStore::damagedFileIsKeptAside()
     QFETCH(int, added);
     QFETCH(QList<int>, kept);
     QVERIFY(QDir().mkpath(FFolder));
-    const QByteArray path = QFile::encodeName(FFile);
-    if (kind == QLatin1String("file"))
-        QVERIFY(WriteAll(FFile, bytes));
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(FFile + QStringLiteral("/inside")));
-    else if (kind == QLatin1String("dangling"))
-        QVERIFY(QFile::link(FHome->filePath(QStringLiteral("gone")), FFile));
-    else
-        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    QVERIFY(kind == QLatin1String("file") ? WriteAll(FFile, bytes) : Make(kind, FFile));
 
     TScoreStore store;
     const TScoreReport read = store.Load();
-    QVERIFY(read.Read.IsDamaged());
+    QVERIFY(read.File);
     QVERIFY(!ScoreText::Problem(read).isEmpty());
     QVERIFY(Others(FFolder).isEmpty());
 
     const TRecordOutcome saved = store.Record(Result(added, glExpert));
-    QVERIFY(!saved.Report.LastSave.Failed);
-    QCOMPARE(saved.Report.LastSave.Damage.Kind, read.Read.Kind);
+    QVERIFY(!saved.Report.Failed);
+    QCOMPARE(saved.Report.SetAside.Kind, read.File.Kind);
     const QStringList aside = Others(FFolder);
     QCOMPARE(aside.size(), 1);
     QVERIFY2(aside.first().startsWith(QStringLiteral("scores.txt.damaged-")), qPrintable(aside.first()));
-    QCOMPARE(QFileInfo(saved.Report.LastSave.KeptAside).fileName(), aside.first());
+    QCOMPARE(QFileInfo(saved.Report.SetAside.Path).fileName(), aside.first());
     const QString asidePath = FFolder + QLatin1Char('/') + aside.first();
     if (kind == QLatin1String("file"))
         QCOMPARE(ReadAll(asidePath), bytes);
@@ -232,11 +234,11 @@ void TestScoreStore::damagedFileIsKeptAside()
 
     QCOMPARE(Points(saved.Report.Table), kept);
     const ScoreFile::TContents written = ScoreFile::Read(ReadAll(FFile));
-    QCOMPARE(written.Damage, ScoreFile::dmNone);
+    QVERIFY(!written.Damage);
     QVERIFY(ReadAll(FFile).startsWith(ScoreFile::VersionLine));
     QCOMPARE(Points(written.Table), kept);
     // Until the next save, the window still says where the damaged file went.
-    QCOMPARE(store.Load().LastSave.KeptAside, saved.Report.LastSave.KeptAside);
+    QCOMPARE(store.Load().SetAside, saved.Report.SetAside);
     QVERIFY(ScoreText::Problem(store.Load()).contains(aside.first()));
 }
 
@@ -271,39 +273,56 @@ void TestScoreStore::linkToAFileIsFollowedAndStaysALink()
     QVERIFY(QFile::link(target, FFile));
 
     TScoreStore store;
-    QVERIFY(!store.Record(Result(20)).Report.LastSave.Failed);
+    QVERIFY(!store.Record(Result(20)).Report.Failed);
     QVERIFY(QFileInfo(FFile).isSymLink());
     QCOMPARE(ReadAll(target), FileWith({Result(10), Result(20)}));
 }
 
-// Files a person keeps beside the scores are theirs: a save removes only
-// what the game itself made, and only when it writes.
+// Files a person keeps beside the scores are theirs, whatever their names:
+// a save removes nothing, and leaves nothing of its own.
 void TestScoreStore::thePlayersOwnFilesBesideItStay()
 {
     QVERIFY(QDir().mkpath(FFolder));
-    const QStringList own = {QStringLiteral("scores.txt.backup"), QStringLiteral("scores.txt.before"),
-                             QStringLiteral("scores.txt.kopia1"), QStringLiteral("scores.txt.aB3xY9"),
-                             QStringLiteral("scores.txt.zembliki-save-kopia")};
+    QStringList own = {QStringLiteral("scores.txt.backup"), QStringLiteral("scores.txt.before"),
+                       QStringLiteral("scores.txt.kopia1"), QStringLiteral("scores.txt.aB3xY9"),
+                       QStringLiteral("scores.txt.zembliki-save-0123456789ab")};
     for (const QString &name : own)
         QVERIFY(WriteAll(FFolder + QLatin1Char('/') + name, "moje\n"));
-    // What a copy killed while saving left: the game's own kind of name.
-    const QString unfinished = FFile + QStringLiteral(".zembliki-save-0123456789ab");
-    QVERIFY(WriteAll(unfinished, "zembliki-scores 2\n"));
 
     TScoreStore store;
     for (int points = 10; points <= 100; points += 10)
         store.Record(Result(points));
-    // A result that changes nothing writes nothing, and clears nothing.
-    QVERIFY(WriteAll(unfinished, "zembliki-scores 2\n"));
     store.Record(Result(1));
-    QVERIFY(QFileInfo::exists(unfinished));
     store.Record(Result(1000));
-    QVERIFY(!QFileInfo::exists(unfinished));
-    QStringList expected = own;
-    expected.sort();
-    QCOMPARE(Others(FFolder), expected);
+    own.sort();
+    QCOMPARE(Others(FFolder), own);
     for (const QString &name : own)
         QCOMPARE(ReadAll(FFolder + QLatin1Char('/') + name), QByteArray("moje\n"));
+}
+
+// A file the player made private, or shared with a group, stays so when the
+// game writes it anew; a new one is made as the player's umask says.
+void TestScoreStore::theFilesPermissionsStay_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("private") << 0600U;
+    QTest::newRow("shared with a group") << 0660U;
+    QTest::newRow("read by all") << 0644U;
+}
+
+void TestScoreStore::theFilesPermissionsStay()
+{
+    QFETCH(uint, mode);
+    QVERIFY(QDir().mkpath(FFolder));
+    QVERIFY(WriteAll(FFile, FileWith({Result(10)})));
+    QCOMPARE(::chmod(QFile::encodeName(FFile).constData(), mode), 0);
+    const mode_t umaskBefore = ::umask(022);
+    TScoreStore().Record(Result(20));
+    ::umask(umaskBefore);
+    struct stat file = {};
+    QCOMPARE(::stat(QFile::encodeName(FFile).constData(), &file), 0);
+    QCOMPARE(file.st_mode & 07777, mode);
+    QCOMPARE(Points(ScoreFile::Read(ReadAll(FFile)).Table), (QList<int>{20, 10}));
 }
 
 // A family that shares one account puts a name to a result after the game:
@@ -317,7 +336,7 @@ void TestScoreStore::aRecordedResultTakesANewName()
     const TRecordOutcome second = store.Record(same);
     QCOMPARE(second.Place, 2);
     const TRecordOutcome renamed = store.Rename(*second.Result, QStringLiteral("  Ola\x1b[31m  "));
-    QVERIFY(!renamed.Report.LastSave.Failed);
+    QVERIFY(!renamed.Report.Failed);
     QCOMPARE(renamed.Place, 2);
     QCOMPARE(renamed.Result->Player, std::string("Ola"));
     const TScoreReport report = TScoreStore().Load();
@@ -326,6 +345,29 @@ void TestScoreStore::aRecordedResultTakesANewName()
     QCOMPARE(level[1].Player, std::string("Ola"));
     QCOMPARE(level[1].Recorded, second.Result->Recorded);
     QVERIFY(first.Result->Recorded != second.Result->Recorded);
+}
+
+// A name typed for a game goes to that game alone: when the file was
+// removed meanwhile and other copies have numbered their results anew, the
+// result that came to carry its number keeps its own name.
+void TestScoreStore::aNewNameGoesToTheVeryResultOnly()
+{
+    TScoreStore store;
+    const TRecordOutcome mine = store.Record(Result(300));
+    QVERIFY(QFile::remove(FFile));
+    TScoreStore other;
+    TScore theirs = Result(200);
+    theirs.Player = "Kuba";
+    QCOMPARE(other.Record(theirs).Result->Recorded, mine.Result->Recorded);
+
+    const TRecordOutcome renamed = store.Rename(*mine.Result, QStringLiteral("Ola"));
+    QVERIFY(!renamed.Report.Failed);
+    QVERIFY(!renamed.Result);
+    QVERIFY(!renamed.Report.Unsaved);
+    const TScoreReport report = store.Load();
+    const std::vector<TScore> &level = report.Table.Level(glIntermediate);
+    QCOMPARE(level.size(), size_t(1));
+    QCOMPARE(level.front().Player, std::string("Kuba"));
 }
 
 // Nothing can be written: the game goes on, the result stays for the rest of
@@ -351,7 +393,7 @@ void TestScoreStore::cannotWriteKeepsTheResultForTheRun()
 
     TScoreStore store;
     const TRecordOutcome failed = store.Record(Result(150));
-    QCOMPARE(failed.Report.LastSave.Failed, (TDiskProblem{TDiskProblem::dsMakeFolder, ENOTDIR, blocker}));
+    QCOMPARE(failed.Report.Failed, (TScoreProblem{TScoreProblem::spMakeFolder, ENOTDIR, blocker, 0}));
     QVERIFY(failed.Report.Unsaved);
     QCOMPARE(failed.Place, 1);
     QCOMPARE(failed.Result->Recorded, std::uint64_t(0));
@@ -360,184 +402,237 @@ void TestScoreStore::cannotWriteKeepsTheResultForTheRun()
     store.Record(Result(90));
     const TScoreReport later = store.Load();
     QCOMPARE(Points(later.Table), (QList<int>{150, 90}));
-    QVERIFY(later.LastSave.Failed);
+    QVERIFY(later.Failed);
 
     // Once the way is clear, the next save takes them all.
     QVERIFY(QFile::remove(blocker));
     const TRecordOutcome saved = store.Record(Result(40));
-    QVERIFY(!saved.Report.LastSave.Failed);
+    QVERIFY(!saved.Report.Failed);
     QVERIFY(!saved.Report.Unsaved);
     QCOMPARE(ReadAll(file), FileWith({Result(150), Result(90), Result(40)}));
     QVERIFY(ScoreText::Problem(store.Load()).isEmpty());
 }
 
-// A copy killed between creating the lock file and writing its name into it
-// leaves the file empty. Once it is a second old and nobody holds it, nobody
-// is coming back to it; younger, it may be a copy taking the lock this very
-// moment. Qt's own lock for clearing a stale lock, left empty by a copy killed
-// while it cleared one, is no reason to wait either.
-void TestScoreStore::lockLeftEmpty_data()
+// A copy that holds the lock is waited for, never robbed of it: a save that
+// waits longer than it may stays unsaved, says why, and goes with the next.
+void TestScoreStore::aCopyHoldingTheLockIsWaitedFor()
 {
-    QTest::addColumn<int>("lockAge");
-    QTest::addColumn<int>("removalLockAge");
-    QTest::addColumn<bool>("takenAtOnce");
-    QTest::newRow("left by a killed copy") << 5 << -1 << true;
-    QTest::newRow("just being taken") << 0 << -1 << false;
-    QTest::newRow("left with Qt's lock for clearing it") << 5 << 5 << true;
-}
-
-void TestScoreStore::lockLeftEmpty()
-{
-    QFETCH(int, lockAge);
-    QFETCH(int, removalLockAge);
-    QFETCH(bool, takenAtOnce);
     QVERIFY(QDir().mkpath(FFolder));
-    // Started before the locks' ages begin, however busy the machine.
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(MakeEmptyFile(FFile + QStringLiteral(".lock"), lockAge));
-    if (removalLockAge >= 0)
-        QVERIFY(MakeEmptyFile(FFile + QStringLiteral(".lock.rmlock"), removalLockAge));
+    auto holder = std::make_unique<TScoreLock>(FFile);
+    QVERIFY(!holder->Take({}));
 
     TScoreStore store;
-    const TRecordOutcome outcome = store.Record(Result(60));
-    QVERIFY(!outcome.Report.LastSave.Failed);
-    QVERIFY(QFileInfo::exists(FFile));
-    // One just being taken is waited for until it is a second old; the
-    // others not until a holder would count as hung (ten seconds).
-    if (takenAtOnce)
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-    else
-        QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
+    store.SetLockWait(std::chrono::milliseconds(200));
+    const TRecordOutcome waited = store.Record(Result(60));
+    QCOMPARE(waited.Report.Failed, (TScoreProblem{TScoreProblem::spLockBusy, 0, FFile + QStringLiteral(".lock"), 0}));
+    QVERIFY(waited.Report.Unsaved);
+    QCOMPARE(waited.Place, 1);
+    QVERIFY(!QFileInfo::exists(FFile));
+
+    holder.reset();
+    store.SaveUnsaved();
+    QVERIFY(!store.HasUnsaved());
+    QCOMPARE(ReadAll(FFile), FileWith({Result(60)}));
 }
 
-// Whatever stands at the lock's place, the game never waits on it for ever,
-// says what it found, and saves: what is no file is set aside like a
-// damaged scores file.
+// A result that would not make the table changes nothing on the disk, so it
+// waits for no lock and is no loss when none can be had.
+void TestScoreStore::aResultOutOfTheTableNeedsNoLock()
+{
+    TScoreStore store;
+    for (int points = 100; points < 110; ++points)
+        store.Record(Result(points));
+    TScoreLock holder(FFile);
+    QVERIFY(!holder.Take({}));
+    store.SetLockWait(std::chrono::milliseconds(100));
+
+    const TRecordOutcome outside = store.Record(Result(5));
+    QVERIFY(!outside.Report.Failed);
+    QVERIFY(!outside.Report.Unsaved);
+    QVERIFY(!outside.Result);
+    const TRecordOutcome inside = store.Record(Result(500));
+    QCOMPARE(inside.Report.Failed.Kind, TScoreProblem::spLockBusy);
+    QVERIFY(inside.Report.Unsaved);
+}
+
+// Whatever stands at the lock's place, the game never waits on it, says what
+// it found, and saves: what is no file is set aside like a damaged scores
+// file.
 void TestScoreStore::foreignObjectAtTheLocksPlace_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("where");
-    QTest::newRow("a pipe") << "pipe"
-                            << ".lock";
-    QTest::newRow("a folder") << "folder"
-                              << ".lock";
-    QTest::newRow("a link that leads nowhere") << "dangling"
-                                               << ".lock";
-    QTest::newRow("a link to a file") << "link"
-                                      << ".lock";
-    QTest::newRow("a folder as Qt's lock for clearing it") << "folder"
-                                                           << ".lock.rmlock";
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link that leads nowhere") << "dangling";
+    QTest::newRow("a link to a file") << "link";
 }
 
 void TestScoreStore::foreignObjectAtTheLocksPlace()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, where);
     QVERIFY(QDir().mkpath(FFolder));
-    const QString path = FFile + where;
-    if (kind == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
-    else if (kind == QLatin1String("dangling"))
-        QVERIFY(QFile::link(FHome->filePath(QStringLiteral("gone")), path));
-    else
+    const QString path = TScoreLock::PathFor(FFile);
+    if (kind == QLatin1String("link"))
         QVERIFY(WriteAll(FHome->filePath(QStringLiteral("target")), "12\n")
                 && QFile::link(FHome->filePath(QStringLiteral("target")), path));
+    else
+        QVERIFY(Make(kind, path));
 
     TScoreStore store;
     const TRecordOutcome outcome = store.Record(Result(60));
-    QVERIFY(!outcome.Report.LastSave.Failed);
+    QVERIFY(!outcome.Report.Failed);
     QCOMPARE(ReadAll(FFile), FileWith({Result(60)}));
-    const QString aside = outcome.Report.LastSave.LockSetAside;
-    QVERIFY2(QFileInfo(aside).fileName().startsWith(QFileInfo(path).fileName() + QStringLiteral(".damaged-")),
-             qPrintable(aside));
+    QCOMPARE(outcome.Report.SetAside.Kind, TScoreProblem::spLockInTheWay);
+    const QString aside = outcome.Report.SetAside.Path;
+    QVERIFY2(QFileInfo(aside).fileName().startsWith(QStringLiteral("scores.txt.lock.damaged-")), qPrintable(aside));
     QVERIFY(QFileInfo(aside).exists() || QFileInfo(aside).isSymLink());
     QVERIFY(ScoreText::Problem(outcome.Report).contains(QFileInfo(aside).fileName()));
-    QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    QCOMPARE(ReadAll(FHome->filePath(QStringLiteral("target"))), kind == QLatin1String("link") ? "12\n" : "");
 }
 
-// A copy that holds the lock far longer than any save takes hangs (stopped,
-// or stuck): it is taken over. Until then, it is waited for.
-void TestScoreStore::lockOfAHungCopyIsTakenOver()
+// The name typed last is kept for the next result, cleaned as the file keeps
+// names, in the player's settings folder.
+void TestScoreStore::typedNameIsKept()
 {
-    QVERIFY(QDir().mkpath(FFolder));
-    TScoreLock hung(FFile);
-    QVERIFY(!hung.Take({}));
-    // A lock's age is read from its file's time. The kernel wrote that from a
-    // clock that runs up to a tick behind, before this clock started: stamped
-    // anew to the millisecond once it has, the lock is never older than the
-    // clock says.
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(SetChanged(TScoreLock::PathFor(FFile), QDateTime::currentDateTimeUtc()));
-
-    TScoreStore store;
-    store.SetHungAfter(std::chrono::milliseconds(300));
-    const TRecordOutcome outcome = store.Record(Result(60));
-    QVERIFY(!outcome.Report.LastSave.Failed);
-    QVERIFY(clock.elapsed() >= 300);
-    QCOMPARE(ReadAll(FFile), FileWith({Result(60)}));
-    QVERIFY(!hung.IsStillHeld());
+    qputenv("XDG_CONFIG_HOME", FHome->filePath(QStringLiteral("config")).toUtf8());
+    QCOMPARE(TypedNamePath(), FHome->filePath(QStringLiteral("config/zembliki/player-name")));
+    QCOMPARE(LastTypedName(), QString());
+    QCOMPARE(PlayerName(), AccountName());
+    RememberTypedName(QStringLiteral("  Zosia\tKot  "));
+    QCOMPARE(ReadAll(TypedNamePath()), QByteArray("Zosia Kot\n"));
+    QCOMPARE(LastTypedName(), QStringLiteral("Zosia Kot"));
+    QCOMPARE(PlayerName(), QStringLiteral("Zosia Kot"));
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
-// A copy that hung while it saved finds, when it wakes, that another took
-// the lock over: it writes nothing over that one's table, and says so.
-void TestScoreStore::aCopyThatLostTheLockWritesNothing()
+// Whatever stands where the name is kept, reading it takes no time and
+// finds nothing, and keeping one leaves it as it was; a file of any length
+// gives its first line, cut as a name is.
+void TestScoreStore::typedNameReadsAtOnceWhateverStandsThere_data()
 {
-    QVERIFY(QDir().mkpath(FFolder));
-    QVERIFY(WriteAll(FFile, FileWith({Result(10)})));
-    bool tookOver = false;
-    const TDiskProblem problem = DiskFile::Replace(FFile, FileWith({Result(99)}), [&] {
-        // Another copy takes the lock over at this very moment.
-        tookOver = true;
-        return false;
-    });
-    QVERIFY(tookOver);
-    QCOMPARE(problem.Step, TDiskProblem::dsLockLost);
-    QCOMPARE(ReadAll(FFile), FileWith({Result(10)}));
-    QVERIFY(Others(FFolder).isEmpty());
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("a pipe") << "pipe" << QString();
+    QTest::newRow("a folder") << "folder" << QString();
+    QTest::newRow("a link that leads nowhere") << "dangling" << QString();
+    QTest::newRow("twenty megabytes of name") << "large" << QString(64, QLatin1Char('x'));
+}
+
+void TestScoreStore::typedNameReadsAtOnceWhateverStandsThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, read);
+    qputenv("XDG_CONFIG_HOME", FHome->filePath(QStringLiteral("config")).toUtf8());
+    const QString path = TypedNamePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == QLatin1String("large"))
+        QVERIFY(WriteAll(path, QByteArray(20 * 1024 * 1024, 'x')));
+    else
+        QVERIFY(Make(kind, path));
+    QCOMPARE(LastTypedName(), read);
+    RememberTypedName(QStringLiteral("Zosia"));
+    if (kind == QLatin1String("large")) {
+        QCOMPARE(LastTypedName(), QStringLiteral("Zosia"));
+    } else {
+        QCOMPARE(LastTypedName(), QString());
+        QVERIFY(QFileInfo(path).isSymLink() || QFileInfo(path).isDir() || !QFileInfo(path).isFile());
+    }
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 // What the store reports, in the game's own words, the cause included;
 // causes a player meets are the game's words, not the system's.
 void TestScoreStore::problemsInTheGamesWords_data()
 {
-    QTest::addColumn<TDiskProblem::TStep>("step");
+    QTest::addColumn<TScoreProblem::TKind>("kind");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("said");
-    QTest::newRow("full") << TDiskProblem::dsWrite << ENOSPC
+    QTest::newRow("full") << TScoreProblem::spWrite << ENOSPC
                           << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do zamknięcia.";
-    QTest::newRow("read-only") << TDiskProblem::dsLock << EROFS
+    QTest::newRow("over the quota") << TScoreProblem::spWrite << EDQUOT
+                                    << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do "
+                                       "zamknięcia.";
+    QTest::newRow("read-only") << TScoreProblem::spLock << EROFS
                                << "Nie udało się zapisać wyniku: dysk jest tylko do odczytu. Gra pamięta go do "
                                   "zamknięcia.";
     QTest::newRow("no permission for the lock")
-        << TDiskProblem::dsLock << EACCES
+        << TScoreProblem::spLock << EACCES
         << "Nie udało się zapisać wyniku: brak uprawnień do zapisu w „/dom/gra”. Gra pamięta go do zamknięcia.";
     QTest::newRow("a file for a folder")
-        << TDiskProblem::dsMakeFolder << ENOTDIR
+        << TScoreProblem::spMakeFolder << ENOTDIR
         << "Nie udało się zapisać wyniku: „/dom/gra” jest plikiem, a nie folderem. Gra pamięta go do zamknięcia.";
     QTest::newRow("the data did not reach the disk")
-        << TDiskProblem::dsFlush << EIO
+        << TScoreProblem::spFlush << EIO
         << "Nie udało się zapisać wyniku: zapis nie dotarł na dysk (błąd wejścia-wyjścia). Gra pamięta go do "
            "zamknięcia.";
-    QTest::newRow("another copy") << TDiskProblem::dsLockBusy << 0
+    QTest::newRow("another copy") << TScoreProblem::spLockBusy << 0
                                   << "Nie udało się zapisać wyniku: plik wyników zajmuje inna uruchomiona kopia gry. "
                                      "Gra pamięta go do zamknięcia.";
-    QTest::newRow("too many links") << TDiskProblem::dsReplace << ELOOP
+    QTest::newRow("too many links") << TScoreProblem::spReplace << ELOOP
                                     << "Nie udało się zapisać wyniku: za dużo dowiązań („/dom/gra”). Gra pamięta go "
                                        "do zamknięcia.";
 }
 
 void TestScoreStore::problemsInTheGamesWords()
 {
-    QFETCH(TDiskProblem::TStep, step);
+    QFETCH(TScoreProblem::TKind, kind);
     QFETCH(int, error);
     QFETCH(QString, said);
     TScoreReport report;
-    report.LastSave.Failed = {step, error, QStringLiteral("/dom/gra")};
+    report.Failed = {kind, error, QStringLiteral("/dom/gra"), 0};
     QCOMPARE(ScoreText::Problem(report), said);
+}
+
+// The file keeps the time in UTC; the player reads it in their own zone.
+void TestScoreStore::datesInThePlayersTimeZone()
+{
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", "Europe/Warsaw");
+    ::tzset();
+    const QString winter = ScoreText::Date(1'797'410'727); // 2026-12-16T08:45:27Z
+    const QString summer = ScoreText::Date(1'781'599'527); // 2026-06-16T08:45:27Z
+    if (wasSet)
+        qputenv("TZ", before);
+    else
+        qunsetenv("TZ");
+    ::tzset();
+    QCOMPARE(winter, QStringLiteral("16.12.2026 09:45"));
+    QCOMPARE(summer, QStringLiteral("16.06.2026 10:45"));
+}
+
+// `zembliki --scores` on a terminal: wide letters take two columns, combining
+// marks none, and every date starts in the same column, whatever the names
+// hold. A name's marks of writing direction never reach the terminal.
+void TestScoreStore::tableLinesUpAnyName()
+{
+    const QStringList names = {
+        QStringLiteral("Jan"),
+        QStringLiteral("山田太郎さんと鈴木花子さん"),        // wide
+        QStringLiteral("Zo\u0301e\u0308 Ka\u0300ro\u0301l"), // combining marks
+        QStringLiteral("Ola \U0001F43F\U0001F332"),          // emoji
+        QStringLiteral("\u202eAla\u202c i \u2067Ela"),       // writing direction
+    };
+    QByteArray file = "zembliki-scores 2\n";
+    for (int i = 0; i < names.size(); ++i)
+        file += QByteArray::number(i + 1) + "\texpert\t" + QByteArray::number(100 - i) + "\t2026-12-16T08:45:27Z\t-\t"
+                + names[i].toUtf8() + "\n";
+    const ScoreFile::TContents contents = ScoreFile::Read(file);
+    QVERIFY(!contents.Damage);
+
+    const QStringList lines = ScoreText::Table(contents.Table).split(QLatin1Char('\n'));
+    const qsizetype table = lines.indexOf(QStringLiteral("Ekspert"));
+    QVERIFY(table >= 0);
+    QList<int> dateColumns;
+    for (int row = 0; row < names.size(); ++row) {
+        const QString line = lines[table + 2 + row];
+        QVERIFY2(!line.contains(QChar(0x202e)) && !line.contains(QChar(0x2067)), qPrintable(line));
+        const qsizetype at = line.indexOf(QStringLiteral("16.12.2026"));
+        QVERIFY2(at > 0, qPrintable(line));
+        dateColumns.append(ScoreText::TerminalWidth(line.left(at)));
+    }
+    QCOMPARE(dateColumns, QList<int>(names.size(), dateColumns.first()));
 }
 
 QTEST_GUILESS_MAIN(TestScoreStore)

@@ -451,54 +451,48 @@ void TestEnglish::scoresWindowSaysWhatIsWrong_data()
     const QString folder = QStringLiteral("/home/jan/.local/share/zembliki");
     const QString aside = QStringLiteral("scores.txt.damaged-20261216-084527-2");
     TScoreReport keptAside;
-    keptAside.LastSave.KeptAside = folder + QLatin1Char('/') + aside;
-    keptAside.LastSave.Damage.Kind = DiskFile::fkRead;
-    keptAside.LastSave.Damage.Damage = ScoreFile::dmBadLines;
+    keptAside.SetAside = {TScoreProblem::spBadLine, 0, folder + QLatin1Char('/') + aside, 2};
     QTest::newRow("kept aside") << keptAside
                                 << QStringLiteral("The scores file was damaged; it was kept as “%1”, and the scores "
                                                   "were saved afresh.")
                                        .arg(aside);
     TScoreReport busy;
-    busy.LastSave.Failed = {TDiskProblem::dsLockBusy, 0, folder};
+    busy.Failed = {TScoreProblem::spLockBusy, 0, folder};
     QTest::newRow("not saved: another copy")
         << busy
         << QStringLiteral("The score could not be saved: another running copy of the game is using the scores file. "
                           "The game keeps it until it is closed.");
     TScoreReport denied;
-    denied.LastSave.Failed = {TDiskProblem::dsLock, EACCES, folder};
+    denied.Failed = {TScoreProblem::spLock, EACCES, folder};
     QTest::newRow("not saved: no permission")
         << denied
         << QStringLiteral("The score could not be saved: there is no permission to write in “%1”. The game keeps it "
                           "until it is closed.")
                .arg(folder);
     TScoreReport full;
-    full.LastSave.Failed = {TDiskProblem::dsWrite, ENOSPC, folder};
+    full.Failed = {TScoreProblem::spWrite, ENOSPC, folder};
     QTest::newRow("not saved: a full disk")
         << full
         << QStringLiteral("The score could not be saved: the disk is full. The game keeps it until it is closed.");
     TScoreReport flush;
-    flush.LastSave.Failed = {TDiskProblem::dsFlush, EIO, folder + QStringLiteral("/scores.txt")};
+    flush.Failed = {TScoreProblem::spFlush, EIO, folder + QStringLiteral("/scores.txt")};
     QTest::newRow("not saved: the disk did not keep it")
         << flush
         << QStringLiteral("The score could not be saved: the disk did not confirm the write (input/output error). "
                           "The game keeps it until it is closed.");
     TScoreReport large;
-    large.Read.Kind = DiskFile::fkRead;
-    large.Read.Damage = ScoreFile::dmTooLarge;
+    large.File.Kind = TScoreProblem::spTooLarge;
     QTest::newRow("too large") << large
                                << QStringLiteral("The scores file is too large; what could be read from its "
                                                  "beginning is shown.");
     TScoreReport aFolder;
-    aFolder.Read.Kind = DiskFile::fkNotAFile;
-    aFolder.Read.What = DiskFile::snFolder;
+    aFolder.File.Kind = TScoreProblem::spFolder;
     QTest::newRow("a folder") << aFolder << QStringLiteral("There is a folder where the scores file should be.");
     TScoreReport brokenLink;
-    brokenLink.Read.Kind = DiskFile::fkNotAFile;
-    brokenLink.Read.What = DiskFile::snBrokenLink;
+    brokenLink.File.Kind = TScoreProblem::spBrokenLink;
     QTest::newRow("a broken link") << brokenLink << QStringLiteral("The scores file is a broken link.");
     TScoreReport unreadable;
-    unreadable.Read.Kind = DiskFile::fkUnreadable;
-    unreadable.Read.Error = EACCES;
+    unreadable.File = {TScoreProblem::spUnreadable, EACCES, {}, 0};
     QTest::newRow("unreadable") << unreadable << QStringLiteral("The scores file cannot be read: permission denied.");
 }
 
