@@ -26,7 +26,7 @@ case "$mode" in
     *) echo "usage: $0 play|test" >&2; exit 2 ;;
 esac
 
-build_packages=(cmake make ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
+build_packages=(cmake make ninja-build g++ pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
                 qt6-l10n-tools qt6-tools-dev fonts-liberation fonts-dejavu-core groff-base)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
                lintian man-db locales weston qt6-wayland xfwm4 dbus-daemon clang lld llvm clang-format clang-tidy strace)
