@@ -91,12 +91,12 @@ class TScript
 public:
     TScript()
     {
-        GameRandom::Replace([this] {
+        GameRandom::Replace([this](int bound) {
             if (FNumbers.empty())
-                return std::rand();
+                return std::rand() % bound;
             const int number = FNumbers.front();
             FNumbers.pop_front();
-            return number;
+            return number % bound;
         });
     }
     ~TScript() { GameRandom::Replace({}); }

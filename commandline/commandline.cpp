@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "quoting.h"
+#include "scorefile.h"
 #include "settings.h"
 #include "translation.h"
 
@@ -152,7 +153,7 @@ std::optional<int> QtOptionValues(std::string_view argument)
 }
 
 // The options that answer at once and end the program: --help, --version,
-// --scores.
+// --scores, --check-scores.
 std::optional<TCommandLine::TAction> AnsweringOption(std::string_view argument)
 {
     if (argument == "--help" || argument == "-h")
@@ -161,7 +162,25 @@ std::optional<TCommandLine::TAction> AnsweringOption(std::string_view argument)
         return TCommandLine::caVersion;
     if (argument == "--scores")
         return TCommandLine::caScores;
+    if (argument == "--check-scores")
+        return TCommandLine::caCheckScores;
     return std::nullopt;
+}
+
+// LEVEL:PLACE of --export-course, the level as the scores file names it.
+bool ReadResultPlace(std::string_view value, TCommandLine &result)
+{
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    const std::optional<TGameLevel> level = ScoreFile::LevelOfKey(QByteArrayView(value.data(), qsizetype(colon)));
+    const std::string_view place = value.substr(colon + 1);
+    if (!level || place.size() < 1 || place.size() > 2
+        || !std::all_of(place.begin(), place.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    result.ExportLevel = *level;
+    result.ExportPlace = std::stoi(std::string(place));
+    return result.ExportPlace >= 1 && result.ExportPlace <= 10;
 }
 
 // Qt's option at argv[i], with its value if it takes one, past which it moves
@@ -202,11 +221,17 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         const std::string_view argument = argv[i] ? argv[i] : "";
         const bool hasNext = i + 1 < argc;
 
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-')
-            //: An argument that is no option (the game takes no file):
-            //: %1 is the argument, quoted.
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            // A course file to watch, as a file manager opens one.
+            if (!result.ReplayFile) {
+                result.ReplayFile = std::string(argument);
+                continue;
+            }
+            //: An argument that is no option, after the course file: %1 is the
+            //: argument, quoted.
             return WrongCommandLine(
                 Filled(TTranslation::translate("CommandLine", "nieoczekiwany argument %1"), {Quoted(argument)}));
+        }
 
         if (argument == "--") {
             optionsEnded = true;
@@ -224,6 +249,29 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
             result.Seed = ReadSeed(seed);
             if (!result.Seed)
                 return WrongSeed(seed);
+        } else if (argument == "--replay" || argument == "--export-course") {
+            if (!hasNext)
+                //: --replay or --export-course came last, without its value:
+                //: %1 is the option, quoted.
+                return WrongCommandLine(
+                    Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga wartości"), {Quoted(argument)}));
+            const std::string_view value = argv[++i] ? argv[i] : "";
+            if (argument == "--replay" && result.ReplayFile)
+                return WrongCommandLine(
+                    Filled(TTranslation::translate("CommandLine", "nieoczekiwany argument %1"), {Quoted(value)}));
+            if (argument == "--replay") {
+                result.ReplayFile = std::string(value);
+            } else if (!ReadResultPlace(value, result)) {
+                //: --export-course's value is no level:place; %1 is the value,
+                //: quoted. The level words stay as they are.
+                return WrongCommandLine(
+                    Filled(TTranslation::translate("CommandLine", "%1 nie jest wynikiem w postaci beginner:1, "
+                                                                  "intermediate:2 albo expert:3 (miejsce od 1 do 10)"),
+                           {Quoted(value)}));
+            } else {
+                result.Action = TCommandLine::caExportCourse;
+                return result;
+            }
         } else if (const std::optional<int> values = QtOptionValues(argument)) {
             if (std::optional<TCommandLine> wrong = TakeQtOption(result, argument, i, argc, argv, *values))
                 return *wrong;
@@ -240,7 +288,7 @@ std::string HelpText()
 {
     //: --help; the option names and $XDG_DATA_HOME stay as they are.
     return Filled(TTranslation::translate(
-                      "CommandLine", "Użycie: zembliki [OPCJA...]\n"
+                      "CommandLine", "Użycie: zembliki [OPCJA...] [PLIK]\n"
                                      "Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie\n"
                                      "30 sekund.\n"
                                      "\n"
@@ -249,6 +297,11 @@ std::string HelpText()
                                      "  -v, --version      wypisuje wersję programu i kończy działanie\n"
                                      "      --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy\n"
                                      "                     działanie\n"
+                                     "      --check-scores rozgrywa ponownie przebieg każdego wyniku i wypisuje\n"
+                                     "                     te, których punktów przebieg nie daje\n"
+                                     "      --export-course POZIOM:MIEJSCE\n"
+                                     "                     wypisuje przebieg wyniku, np. expert:1, jako plik\n"
+                                     "      --replay PLIK  pokazuje grę z pliku przebiegu (tak samo sam PLIK)\n"
                                      "      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do %1)\n"
                                      "                     zamiast zegarem: ta sama liczba daje te same Zembliki\n"
                                      "                     w tych samych miejscach\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ struct TWindowPosition
 // for the application object to take.
 struct TCommandLine
 {
-    enum TAction { caPlay, caHelp, caVersion, caScores, caWrong };
+    enum TAction { caPlay, caHelp, caVersion, caScores, caCheckScores, caExportCourse, caWrong };
 
     TAction Action = caPlay;
     // --seed N: the random numbers start from N instead of the time, so the
@@ -34,12 +36,18 @@ struct TCommandLine
     // The arguments the application object gets, by their index: the
     // program's name and Qt's options, but not the window geometry.
     std::vector<int> QtArguments;
+    // --replay FILE, or FILE alone: a course file to watch instead of playing.
+    std::optional<std::string> ReplayFile;
+    // For caExportCourse: the result whose course goes to stdout.
+    TGameLevel ExportLevel = glIntermediate;
+    int ExportPlace = 0;
     // For caWrong: one line that names what is wrong and points to --help.
     std::string Error;
 };
 
 // Reads the arguments after the program's name. The first of --help,
-// --version, --scores or a mistake decides, as with every GNU program.
+// --version, --scores, --check-scores, --export-course or a mistake
+// decides, as with every GNU program.
 TCommandLine ReadCommandLine(int argc, const char *const *argv);
 
 // The text --help prints: usage, every option, the keys.

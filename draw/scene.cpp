@@ -124,6 +124,25 @@ void TScene::DrawSquirrel(const TSquirrel *animal)
         FStatusShown = false;
 }
 
+void TScene::DrawPress(int x, int y)
+{
+    if (!FBufferReady)
+        return;
+    // The board goes on without the mark where the picture is missing.
+    if (FPressMark.Width() == 0) {
+        try {
+            FPressMark = Catalogue::LoadTransparentPicture("CURSOR_FIST");
+        } catch (const Catalogue::TResourceNotFound &) {
+            return;
+        }
+    }
+    QPainter painter;
+    BeginInBoardPixels(painter, FBuffer);
+    painter.drawImage(QPoint(x, y), FPressMark.Image());
+    if (y + FPressMark.Height() > StatusTop())
+        FStatusShown = false;
+}
+
 int TScene::StatusTop() const
 {
     return FOwner.ClientSize().height() - StatusRaise;

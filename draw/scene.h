@@ -42,6 +42,9 @@ public:
     void PresentScene();
     // One new animal over whatever the buffer holds; shows nothing yet.
     void DrawSquirrel(const TSquirrel *animal);
+    // The closed hand where a press of a game played again landed, its
+    // corner on the point, as the cursor's is; shows nothing yet.
+    void DrawPress(int x, int y);
     void ReleaseBackBuffer();
 
     bool BufferReady() const { return FBufferReady; }
@@ -55,6 +58,7 @@ private:
     TSceneOwner &FOwner;
     const TGame &FGame;
     TPicture FBackground;
+    TPicture FPressMark;
     QImage FBuffer;
     bool FBufferReady = false;
 

@@ -27,6 +27,19 @@ constexpr const char *LevelCaption(const char * /*context*/, const char *name)
     return name;
 }
 
+// Hands every number drawn while it lives to the course.
+class TTape
+{
+public:
+    explicit TTape(TCourseRecorder &course)
+    {
+        GameRandom::Record([&course](int number, int bound) { course.Draw(number, bound); });
+    }
+    ~TTape() { GameRandom::Record({}); }
+    TTape(const TTape &) = delete;
+    TTape &operator=(const TTape &) = delete;
+};
+
 } // namespace
 
 const TLevelInfo &LevelInfo(TGameLevel level)
@@ -49,6 +62,7 @@ void TGame::NewGame(TGameLevel level)
     FSpawnDivisor = info.SpawnDivisor;
     FLevelName = info.Caption;
     ClearSquirrels();
+    FCourse.Start();
     FState = gsRunning;
 }
 
@@ -60,10 +74,17 @@ void TGame::TogglePause()
         FState = gsRunning;
 }
 
-bool TGame::Press(int x, int y)
+void TGame::Stop()
+{
+    ClearSquirrels();
+    FState = gsIdle;
+}
+
+bool TGame::Press(int x, int y, Course::TButton button, int msSinceTick)
 {
     if (FState != gsRunning)
         return false;
+    FCourse.Press(x, y, button, msSinceTick);
 
     const auto caught = std::find_if(FSquirrels.begin(), FSquirrels.end(),
                                      [x, y](const auto &squirrel) { return squirrel->Contains(x, y); });
@@ -81,6 +102,9 @@ TTickResult TGame::Tick(double seconds, int clientWidth, int clientHeight)
     TTickResult result;
     if (FState != gsRunning)
         return result;
+    FCourse.Tick(seconds, clientWidth, clientHeight);
+    // The numbers drawn in the tick go into the course.
+    const TTape tape(FCourse);
 
     // The clock is a double on purpose: from 30.0, a hundred and fifty ticks of
     // 0.2 leave a tiny positive remainder, so a game lasts 151 ticks. The game
@@ -112,16 +136,16 @@ TTickResult TGame::Tick(double seconds, int clientWidth, int clientHeight)
 TSquirrel *TGame::SpawnSquirrel(int clientWidth, int clientHeight)
 {
     // The chance is drawn on every attempt, also when the empty board makes it moot.
-    const int chance = GameRandom::Next();
-    if (chance % FSpawnDivisor != 0 && !FSquirrels.empty())
+    const int chance = GameRandom::Below(FSpawnDivisor);
+    if (chance != 0 && !FSquirrels.empty())
         return nullptr;
 
     // A board too small to hold an animal gets none.
     if (clientWidth <= SpawnWidthReserve || clientHeight <= SpawnHeightReserve)
         return nullptr;
 
-    const int y = GameRandom::Next() % (clientHeight - SpawnHeightReserve) + SpawnMargin;
-    const int x = GameRandom::Next() % (clientWidth - SpawnWidthReserve) + SpawnMargin;
+    const int y = GameRandom::Below(clientHeight - SpawnHeightReserve) + SpawnMargin;
+    const int x = GameRandom::Below(clientWidth - SpawnWidthReserve) + SpawnMargin;
     auto candidate = std::make_unique<TSquirrel>(x, y, FLifetime);
 
     // A turned-away candidate is simply dropped; the score does not change.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course.h"
 #include "squirrel.h"
 
 #include <array>
@@ -48,9 +49,13 @@ public:
     void NewGame(TGameLevel level);
     // Running <-> paused; an idle game stays idle.
     void TogglePause();
+    // Ends a game in progress without a result: the board empties and the
+    // game is idle, as between games.
+    void Stop();
     // A press at board coordinates during a running game: catches the oldest
-    // animal there (+20) or costs 10. True when an animal was caught.
-    bool Press(int x, int y);
+    // animal there (+20) or costs 10. True when an animal was caught. The
+    // button and the time since the last tick only go into the course.
+    bool Press(int x, int y, Course::TButton button = Course::cbLeft, int msSinceTick = 0);
     // Advances a running game by `seconds` on a board of the given size.
     TTickResult Tick(double seconds, int clientWidth, int clientHeight);
     void ClearSquirrels();
@@ -64,6 +69,9 @@ public:
     int SpawnDivisor() const { return FSpawnDivisor; }
     // Oldest first.
     const TSquirrelList &Squirrels() const { return FSquirrels; }
+    // How the game went since it started, to play it again
+    // (TCoursePlayer); empty where it cannot be kept.
+    std::string Course() const { return FCourse.Bytes(); }
 
 private:
     TSquirrel *SpawnSquirrel(int clientWidth, int clientHeight);
@@ -76,4 +84,5 @@ private:
     int FLifetime = 0;
     int FSpawnDivisor = 0;
     TSquirrelList FSquirrels;
+    TCourseRecorder FCourse;
 };

@@ -6,22 +6,36 @@
 namespace GameRandom {
 namespace {
 
-std::function<int()> &Source()
+TSource &Source()
 {
-    static std::function<int()> source;
+    static TSource source;
     return source;
+}
+
+std::function<void(int, int)> &Tape()
+{
+    static std::function<void(int, int)> tape;
+    return tape;
 }
 
 } // namespace
 
-int Next()
+int Below(int bound)
 {
-    return Source() ? Source()() : std::rand();
+    const int number = Source() ? Source()(bound) : std::rand() % bound;
+    if (Tape())
+        Tape()(number, bound);
+    return number;
 }
 
-void Replace(std::function<int()> source)
+TSource Replace(TSource source)
 {
-    Source() = std::move(source);
+    return std::exchange(Source(), std::move(source));
+}
+
+void Record(std::function<void(int, int)> tape)
+{
+    Tape() = std::move(tape);
 }
 
 } // namespace GameRandom

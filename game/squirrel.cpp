@@ -11,7 +11,7 @@ namespace {
 // "ANIMAL_1" to "ANIMAL_4", with equal chances.
 TPicture LoadRandomAnimalPicture()
 {
-    const int number = GameRandom::Next() % 4 + 1;
+    const int number = GameRandom::Below(4) + 1;
     return Catalogue::LoadTransparentPicture("ANIMAL_" + std::to_string(number));
 }
 

@@ -22,13 +22,16 @@ struct TScore
     // 0 for a result not in the file yet. Of equal points, the result the file
     // took first stands higher, whatever the clock said.
     std::uint64_t Recorded = 0;
+    // How the game went, to play it again (TCoursePlayer); empty for none:
+    // a result kept before courses were, or a game that could not keep one.
+    std::string Course{};
 
     // The same game: equal in every field, the number too, so that a result
     // is never taken for another that came to carry its number.
     bool operator==(const TScore &other) const
     {
         return Level == other.Level && Points == other.Points && EndedAt == other.EndedAt && Player == other.Player
-               && Seed == other.Seed && Recorded == other.Recorded;
+               && Seed == other.Seed && Course == other.Course && Recorded == other.Recorded;
     }
     bool operator!=(const TScore &other) const { return !(*this == other); }
 };

@@ -1,6 +1,7 @@
 #include "scorefile.h"
 
 #include "characters.h"
+#include "course.h"
 
 #include <QDateTime>
 #include <QList>
@@ -16,7 +17,11 @@ namespace {
 constexpr char Tab = '\t';
 constexpr char NoSeed[] = "-";
 constexpr char VersionPrefix[] = "zembliki-scores ";
-constexpr int CurrentVersion = 2;
+constexpr int CurrentVersion = 3;
+// Its results have no course field.
+constexpr int CourselessVersion = 2;
+constexpr char CoursePrefix[] = "zembliki-course ";
+constexpr int CourseFileVersion = 1;
 // However long a name the player pastes, no more of it than this is looked
 // at: the name keeps 64 characters at most.
 constexpr qsizetype MaxNameLooked = 4096;
@@ -24,14 +29,6 @@ constexpr qsizetype MaxNameLooked = 4096;
 // The file's names for the levels: fixed English words, whatever language
 // the menu speaks.
 constexpr const char *LevelKeys[] = {"beginner", "intermediate", "expert"};
-
-std::optional<TGameLevel> ReadLevel(const QByteArray &key)
-{
-    for (const TGameLevel level : AllLevels)
-        if (key == LevelKeys[level])
-            return level;
-    return std::nullopt;
-}
 
 // Decimal digits with an optional minus sign, no spaces, no plus, no
 // leading zeros, within [least, most].
@@ -87,18 +84,46 @@ std::optional<std::string> ReadPlayer(const QByteArray &text)
     return text.toStdString();
 }
 
-std::optional<TScore> ReadRecord(const QByteArray &line)
+// A course as the file keeps it: URL-safe Base64 without padding, of no more
+// bytes than a course may take.
+QByteArray CourseText(const std::string &course)
 {
-    const QList<QByteArray> fields = line.split(Tab);
-    if (fields.size() != 6)
+    if (course.empty())
+        return NoSeed;
+    return QByteArray::fromStdString(course).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+std::optional<std::string> ReadCourse(const QByteArray &text)
+{
+    if (text == NoSeed)
+        return std::string();
+    if (text.size() > qsizetype(Course::MaxBytes * 4 / 3 + 4))
+        return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    // Only what Write writes: the same text again.
+    if (!decoded || decoded.decoded.isEmpty() || CourseText(decoded.decoded.toStdString()) != text)
+        return std::nullopt;
+    return decoded.decoded.toStdString();
+}
+
+std::optional<TScore> ReadRecord(const QByteArray &line, int version)
+{
+    QList<QByteArray> fields = line.split(Tab);
+    if (version == CourselessVersion && fields.size() != 6)
+        return std::nullopt;
+    if (version == CourselessVersion)
+        fields.insert(5, NoSeed);
+    if (fields.size() != 7)
         return std::nullopt;
     const auto recorded = ReadWhole(fields[0], 1, INT64_MAX / 16);
-    const auto level = ReadLevel(fields[1]);
+    const auto level = LevelOfKey(fields[1]);
     const auto points = ReadWhole(fields[2], INT32_MIN, INT32_MAX);
     const auto ended = ReadDate(fields[3]);
     const auto seed = fields[4] == NoSeed ? std::optional<std::int64_t>(-1) : ReadWhole(fields[4], 0, UINT32_MAX);
-    const auto player = ReadPlayer(fields[5]);
-    if (!recorded || !level || !points || !ended || !seed || !player)
+    const auto course = ReadCourse(fields[5]);
+    const auto player = ReadPlayer(fields[6]);
+    if (!recorded || !level || !points || !ended || !seed || !course || !player)
         return std::nullopt;
 
     TScore score;
@@ -107,17 +132,30 @@ std::optional<TScore> ReadRecord(const QByteArray &line)
     score.Points = int(*points);
     score.EndedAt = *ended;
     score.Player = *player;
+    score.Course = *course;
     if (*seed >= 0)
         score.Seed = unsigned(*seed);
     return score;
 }
 
-// The version a first line names: 0 when it names none.
-int ReadVersion(const QByteArray &line)
+// The version a first line names after `prefix`: 0 when it names none.
+int ReadVersion(const QByteArray &line, const char *prefix = VersionPrefix)
 {
-    if (!line.startsWith(VersionPrefix))
+    if (!line.startsWith(prefix))
         return 0;
-    return int(ReadWhole(line.mid(int(sizeof VersionPrefix) - 1), 1, INT32_MAX).value_or(0));
+    return int(ReadWhole(line.mid(qsizetype(qstrlen(prefix))), 1, INT32_MAX).value_or(0));
+}
+
+QByteArray RecordLine(const TScore &score)
+{
+    QByteArray text = QByteArray::number(qulonglong(score.Recorded));
+    text += Tab + QByteArray(LevelKeys[score.Level]);
+    text += Tab + QByteArray::number(score.Points);
+    text += Tab + DateText(score.EndedAt).toLatin1();
+    text += Tab + (score.Seed ? QByteArray::number(*score.Seed) : QByteArray(NoSeed));
+    text += Tab + CourseText(score.Course);
+    text += Tab + CleanPlayerName(QString::fromStdString(score.Player)).toUtf8();
+    return text + '\n';
 }
 
 // Numbers a second result that came with the number of another anew, after
@@ -201,21 +239,59 @@ bool IsSpacing(uint c)
 
 } // namespace
 
+const char *LevelKey(TGameLevel level)
+{
+    return LevelKeys[level];
+}
+
+std::optional<TGameLevel> LevelOfKey(QByteArrayView key)
+{
+    for (const TGameLevel level : AllLevels)
+        if (key == LevelKeys[level])
+            return level;
+    return std::nullopt;
+}
+
 QByteArray Write(const TScoreTable &table)
 {
     QByteArray text = QByteArray(VersionLine) + '\n';
-    for (const TGameLevel level : AllLevels) {
-        for (const TScore &score : table.Level(level)) {
-            text += QByteArray::number(qulonglong(score.Recorded));
-            text += Tab + QByteArray(LevelKeys[level]);
-            text += Tab + QByteArray::number(score.Points);
-            text += Tab + DateText(score.EndedAt).toLatin1();
-            text += Tab + (score.Seed ? QByteArray::number(*score.Seed) : QByteArray(NoSeed));
-            text += Tab + CleanPlayerName(QString::fromStdString(score.Player)).toUtf8();
-            text += '\n';
-        }
-    }
+    for (const TGameLevel level : AllLevels)
+        for (const TScore &score : table.Level(level))
+            text += RecordLine(score);
     return text;
+}
+
+QByteArray WriteCourseFile(const TScore &score)
+{
+    return QByteArray(CourseVersionLine) + '\n' + RecordLine(score);
+}
+
+TCourseFile ReadCourseFile(QByteArrayView bytes, bool cut)
+{
+    TCourseFile file;
+    const auto problem = [&file](TScoreProblem::TKind kind) {
+        file.Problem = {kind, 0, {}, 0};
+        return file;
+    };
+    if (cut)
+        return problem(TScoreProblem::spTooLarge);
+    QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    const int version = ReadVersion(lines.constFirst(), CoursePrefix);
+    if (version == 0)
+        return problem(TScoreProblem::spNoVersion);
+    if (version != CourseFileVersion)
+        return problem(TScoreProblem::spOtherVersion);
+    // The version line, one result line, and nothing after its line break.
+    QByteArray line = lines.size() == 3 && lines[2].isEmpty() ? lines[1] : QByteArray();
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const std::optional<TScore> score = ReadRecord(line, CurrentVersion);
+    if (!score)
+        return problem(TScoreProblem::spBadLine);
+    file.Score = *score;
+    if (score->Course.empty())
+        return problem(TScoreProblem::spNoCourse);
+    return file;
 }
 
 TContents Read(QByteArrayView bytes, bool cut)
@@ -242,14 +318,17 @@ TContents Read(QByteArrayView bytes, bool cut)
             version = ReadVersion(line);
             if (version == 0 && !(unended && line.isEmpty()))
                 damaged(TScoreProblem::spNoVersion);
-            else if (version != 0 && version != CurrentVersion)
+            else if (version != 0 && version != CurrentVersion && version != CourselessVersion)
                 damaged(TScoreProblem::spOtherVersion);
             if (version != 0)
                 continue;
         }
         if (line.isEmpty())
             continue;
-        const std::optional<TScore> score = ReadRecord(line);
+        // A file without a version line may be of either version.
+        std::optional<TScore> score = ReadRecord(line, version == 0 ? CurrentVersion : version);
+        if (!score && version == 0)
+            score = ReadRecord(line, CourselessVersion);
         if (!score || unended)
             damaged(TScoreProblem::spBadLine, number);
         if (!score)

@@ -23,6 +23,7 @@ struct TScoreProblem
         spExtraResults,   // more than ten results for a level
         spRepeatedNumber, // two results with one number
         spLockInTheWay,   // something that is no file stood at the lock's place
+        spNoCourse,       // a course file whose result has no course
 
         // Why a save failed; what it had waits for the next one.
         spMakeFolder,  // Path: the folder, or a file standing where a folder should be (ENOTDIR)

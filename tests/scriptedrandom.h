@@ -15,7 +15,11 @@
 class TReplacedRandom
 {
 public:
-    explicit TReplacedRandom(std::function<int()> source) { GameRandom::Replace(std::move(source)); }
+    // Each number the source gives is taken modulo the bound the rules ask for.
+    explicit TReplacedRandom(std::function<int()> source)
+    {
+        GameRandom::Replace([source = std::move(source)](int bound) { return source() % bound; });
+    }
     ~TReplacedRandom() { GameRandom::Replace({}); }
 
     TReplacedRandom(const TReplacedRandom &) = delete;

@@ -195,7 +195,7 @@ void TestDialogs::windowFrame_data()
     QTest::newRow("about") << About << "AboutBox"
                            << "O programie" << QSize(234, 181);
     QTest::newRow("scores") << Scores << "ScoresBox"
-                            << "Najlepsze wyniki" << QSize(520, 360);
+                            << "Najlepsze wyniki" << QSize(600, 360);
 }
 
 void TestDialogs::windowFrame()
@@ -670,7 +670,7 @@ void TestDialogs::scoresBoxShowsEachLevel()
     QStringList titles;
     for (int column = 0; column < intermediate->columnCount(); ++column)
         titles.append(intermediate->headerItem()->text(column));
-    QCOMPARE(titles, (QStringList{"Miejsce", "Punkty", "Gracz", "Data", "Ziarno"}));
+    QCOMPARE(titles, (QStringList{"Miejsce", "Punkty", "Gracz", "Data", "Ziarno", "Przebieg"}));
     QCOMPARE(intermediate->topLevelItemCount(), 2);
     const QTreeWidgetItem *first = intermediate->topLevelItem(0);
     const QTreeWidgetItem *second = intermediate->topLevelItem(1);

@@ -177,7 +177,7 @@ void TickToTheEnd(TMainForm &form, const std::function<void(QWidget *)> &box,
 void PlayToTheEnd(TMainForm &form, int misses, const std::function<void(QWidget *)> &box,
                   const std::function<void(QWidget *)> &record = CloseWithEscape)
 {
-    GameRandom::Replace([] { return 1; });
+    GameRandom::Replace([](int bound) { return 1 % bound; });
     form.Nowa1Click();
     for (int i = 0; i < misses; ++i)
         QTest::mouseClick(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 500));

@@ -14,9 +14,13 @@ namespace {
 
 using namespace ScoreFile;
 
+// Version 2, without courses, which the game still reads.
 const QByteArray Header = "zembliki-scores 2\n";
 const QByteArray Good1 = "3\tintermediate\t340\t2026-12-16T08:45:27Z\t-\tJan Kowalski\n";
 const QByteArray Good2 = "8\texpert\t-20\t2026-12-16T09:01:02Z\t42\tŁucja Żółć\n";
+// The version the game writes, with a course field.
+const QByteArray Header3 = "zembliki-scores 3\n";
+const QByteArray Good3 = "3\tintermediate\t340\t2026-12-16T08:45:27Z\t-\tAQDIAwwCJg\tJan Kowalski\n";
 
 // A sound file of `count` results of the expert level, numbered from 1, the
 // best (count - 1 points) last.
@@ -56,8 +60,14 @@ void TestScoreFile::writesWhatAPersonCanRead()
     table.Add({glExpert, -20, 1'797'411'662, "Łucja Żółć", 42U, 8});
     table.Add({glIntermediate, 340, 1'797'410'727, "Jan Kowalski", std::nullopt, 3});
     table.Add({glBeginner, 4294, 0, "a", 4'294'967'295U, 11});
-    QCOMPARE(Write(table), Header + "11\tbeginner\t4294\t1970-01-01T00:00:00Z\t4294967295\ta\n" + Good1 + Good2);
-    QCOMPARE(Write(TScoreTable()), Header);
+    QCOMPARE(Write(table), Header3 + "11\tbeginner\t4294\t1970-01-01T00:00:00Z\t4294967295\t-\ta\n"
+                               + "3\tintermediate\t340\t2026-12-16T08:45:27Z\t-\t-\tJan Kowalski\n"
+                               + "8\texpert\t-20\t2026-12-16T09:01:02Z\t42\t-\tŁucja Żółć\n");
+    QCOMPARE(Write(TScoreTable()), Header3);
+    TScoreTable withCourse;
+    withCourse.Add({glIntermediate, 340, 1'797'410'727, "Jan Kowalski", std::nullopt, 3,
+                    std::string("\x01\x00\xc8\x03\x0c\x02\x26", 7)});
+    QCOMPARE(Write(withCourse), Header3 + Good3);
 }
 
 void TestScoreFile::readsBackWhatItWrote()
@@ -69,7 +79,8 @@ void TestScoreFile::readsBackWhatItWrote()
                      1'797'400'000 + i * 61,
                      "gracz " + std::to_string(i) + " ąęłńóśźż",
                      i % 4 ? std::nullopt : std::optional<unsigned>(i),
-                     std::uint64_t(100 - i)};
+                     std::uint64_t(100 - i),
+                     i % 3 ? std::string() : std::string(std::size_t(i + 1), char(i * 37))};
         table.Add(score);
     }
     const TContents contents = Read(Write(table));
@@ -123,7 +134,7 @@ void TestScoreFile::damagedFiles_data()
     QTest::newRow("no version line") << Good1 + Good2 << false << TScoreProblem::spNoVersion << 0 << both;
     QTest::newRow("another version line")
         << "zembliki-scores 0\n" + Good1 << false << TScoreProblem::spNoVersion << 0 << QList<int>{340};
-    QTest::newRow("a newer version") << "zembliki-scores 3\n" + Good1 + "9\texpert\t1\t2\t3\t4\t5\t6\n"
+    QTest::newRow("a newer version") << "zembliki-scores 4\n" + Good3 + "9\texpert\t1\t2\t3\t4\t5\t6\t7\n"
                                      << false << TScoreProblem::spOtherVersion << 0 << QList<int>{340};
     QTest::newRow("random bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << false
                                   << TScoreProblem::spNoVersion << 0 << QList<int>{};
@@ -161,6 +172,18 @@ void TestScoreFile::damagedFiles_data()
     badField("a control character in the name", "5\texpert\t340\t2026-12-16T08:45:27Z\t-\tJan\x1b[2J");
     badField("a name too long", "5\texpert\t340\t2026-12-16T08:45:27Z\t-\t" + QByteArray(65, 'a'));
     badField("a name with spaces around", "5\texpert\t340\t2026-12-16T08:45:27Z\t-\t Jan ");
+
+    const auto badCourse = [&](const char *name, const QByteArray &course) {
+        QTest::newRow(name) << Header3 + Good3 + "5\texpert\t340\t2026-12-16T08:45:27Z\t-\t" + course + "\tJan\n"
+                            << false << TScoreProblem::spBadLine << 3 << QList<int>{340};
+    };
+    badCourse("a course that is no Base64", "AQD*AwwCJg");
+    badCourse("a course with padding", "AQDIAwwCJg==");
+    badCourse("a course of standard Base64", "AQD+AwwCJg");
+    badCourse("an empty course", "");
+    badCourse("a course longer than any", QByteArray(6000, 'A'));
+    QTest::newRow("a version 3 line under version 2")
+        << Header + Good3 << false << TScoreProblem::spBadLine << 2 << QList<int>{};
 
     // Points that fit are kept at both ends of the range.
     QTest::newRow("points at the ends of the range")

@@ -1,5 +1,6 @@
 #include "scoretext.h"
 
+#include "courseplayer.h"
 #include "quoting.h"
 #include "scorefile.h"
 #include "systemerror.h"
@@ -121,10 +122,11 @@ QString FileText(const TScoreProblem &file)
 QStringList ColumnTitles()
 {
     //: The best scores' column titles: place in the table, points, the player's
-    //: name, when the game ended, the number the game was started with (--seed).
+    //: name, when the game ended, the number the game was started with
+    //: (--seed), and what the game's recorded course says of the result.
     return {TTranslation::translate("ScoreText", "Miejsce"), TTranslation::translate("ScoreText", "Punkty"),
-            TTranslation::translate("ScoreText", "Gracz"), TTranslation::translate("ScoreText", "Data"),
-            TTranslation::translate("ScoreText", "Ziarno")};
+            TTranslation::translate("ScoreText", "Gracz"),   TTranslation::translate("ScoreText", "Data"),
+            TTranslation::translate("ScoreText", "Ziarno"),  TTranslation::translate("ScoreText", "Przebieg")};
 }
 
 QString LevelName(TGameLevel level)
@@ -146,8 +148,78 @@ QString NoScores()
 
 QStringList Cells(int place, const TScore &score)
 {
-    return {QString::number(place), QString::number(score.Points), ScoreFile::ShownPlayerName(score.Player),
-            Date(score.EndedAt), score.Seed ? QString::number(*score.Seed) : QString()};
+    return {QString::number(place),
+            QString::number(score.Points),
+            ScoreFile::ShownPlayerName(score.Player),
+            Date(score.EndedAt),
+            score.Seed ? QString::number(*score.Seed) : QString(),
+            CourseMark(CourseMarkOf(score))};
+}
+
+QString CourseMark(TCourseMark mark)
+{
+    switch (mark) {
+    case cmAgrees:
+        //: The course column: played again, the course makes the result's points.
+        return TTranslation::translate("ScoreText", "zgodny");
+    case cmContradicts:
+        //: The course column: played again, the course makes other points, or
+        //: no whole game (a file mended by hand).
+        return TTranslation::translate("ScoreText", "niezgodny");
+    case cmNone:
+        break;
+    }
+    //: The course column: the result has no course.
+    return TTranslation::translate("ScoreText", "brak");
+}
+
+QString CourseMarkTip(TCourseMark mark)
+{
+    switch (mark) {
+    case cmAgrees:
+        return TTranslation::translate("ScoreText", "Przebieg gry daje dokładnie te punkty.");
+    case cmContradicts:
+        return TTranslation::translate("ScoreText", "Przebieg gry nie daje tych punktów: wynik poprawiono ręcznie.");
+    case cmNone:
+        break;
+    }
+    return TTranslation::translate("ScoreText", "Wynik nie ma zapisanego przebiegu gry.");
+}
+
+QString Contradiction(int place, const TScore &score)
+{
+    const std::optional<int> played = PlayedPoints(score.Course, score.Level);
+    //: zembliki --check-scores, for a result its course contradicts; %1 the
+    //: level, %2 the place, %3 the player, %4 the points the table says.
+    const QString result = TTranslation::translate("ScoreText", "%1, miejsce %2 (%3, %4 pkt)")
+                               .arg(LevelName(score.Level), QString::number(place),
+                                    ScoreFile::ShownPlayerName(score.Player), QString::number(score.Points));
+    if (played)
+        //: %1: the result, as above; %2: the points its course makes.
+        return TTranslation::translate("ScoreText", "%1: przebieg gry daje %2 pkt.")
+            .arg(result, QString::number(*played));
+    return TTranslation::translate("ScoreText", "%1: przebieg nie jest całą grą tej wersji.").arg(result);
+}
+
+QString CourseFileProblem(const TScoreProblem &problem)
+{
+    switch (problem.Kind) {
+    case TScoreProblem::spFolder:
+    case TScoreProblem::spBrokenLink:
+    case TScoreProblem::spNotAFile:
+        return TTranslation::translate("ScoreText", "to nie jest plik");
+    case TScoreProblem::spUnreadable:
+        return SystemErrorText(problem.Error);
+    case TScoreProblem::spNoVersion:
+        return TTranslation::translate("ScoreText", "to nie jest plik przebiegu gry");
+    case TScoreProblem::spOtherVersion:
+        return TTranslation::translate("ScoreText", "plik zapisała nowsza wersja gry");
+    case TScoreProblem::spNoCourse:
+        return TTranslation::translate("ScoreText", "wynik w pliku nie ma przebiegu gry");
+    default:
+        break;
+    }
+    return TTranslation::translate("ScoreText", "plik jest uszkodzony");
 }
 
 QString SeedTip(unsigned seed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coursemark.h"
 #include "scoreproblem.h"
 #include "scorestore.h"
 #include "scoretable.h"
@@ -15,7 +16,7 @@
 // happened as values; these say it.
 namespace ScoreText {
 
-// Place, points, player, date, seed.
+// Place, points, player, date, seed, course.
 QStringList ColumnTitles();
 // The level's name in the language the game speaks, as the Level menu, the
 // end-of-game box and the best scores show it.
@@ -29,6 +30,14 @@ QString NoScores();
 QStringList Cells(int place, const TScore &score);
 // The tooltip of a seeded game's seed.
 QString SeedTip(unsigned seed);
+// What a result's course says of it, in a word, and in a sentence.
+QString CourseMark(TCourseMark mark);
+QString CourseMarkTip(TCourseMark mark);
+// A result, at its place, that its course contradicts, and what the course
+// gives instead: a line of zembliki --check-scores.
+QString Contradiction(int place, const TScore &score);
+// Why a course file cannot be played, as the end of a sentence.
+QString CourseFileProblem(const TScoreProblem &problem);
 
 // The three levels as `zembliki --scores` prints them: each level's name,
 // then its table under the column titles, or NoScores(). Columns line up on

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>nieoczekiwany argument %1</source>
-        <extracomment>An argument that is no option (the game takes no file): %1 is the argument, quoted.</extracomment>
+        <extracomment>An argument that is no option, after the course file: %1 is the argument, quoted.</extracomment>
         <translation>unexpected argument %1</translation>
     </message>
     <message>
@@ -38,7 +38,9 @@
     </message>
     <message>
         <source>opcja %1 wymaga wartości</source>
-        <extracomment>One of Qt&apos;s options (such as -style) came last, without its value: %1 is the option, quoted.</extracomment>
+        <extracomment>One of Qt&apos;s options (such as -style) came last, without its value: %1 is the option, quoted.
+----------
+--replay or --export-course came last, without its value: %1 is the option, quoted.</extracomment>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
@@ -52,7 +54,12 @@
         <translation>%1 is not a valid window geometry, such as +100+50</translation>
     </message>
     <message>
-        <source>Użycie: zembliki [OPCJA...]
+        <source>%1 nie jest wynikiem w postaci beginner:1, intermediate:2 albo expert:3 (miejsce od 1 do 10)</source>
+        <extracomment>--export-course&apos;s value is no level:place; %1 is the value, quoted. The level words stay as they are.</extracomment>
+        <translation>%1 is not a result such as beginner:1, intermediate:2 or expert:3 (a place from 1 to 10)</translation>
+    </message>
+    <message>
+        <source>Użycie: zembliki [OPCJA...] [PLIK]
 Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie
 30 sekund.
 
@@ -61,6 +68,11 @@ Opcje:
   -v, --version      wypisuje wersję programu i kończy działanie
       --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
                      działanie
+      --check-scores rozgrywa ponownie przebieg każdego wyniku i wypisuje
+                     te, których punktów przebieg nie daje
+      --export-course POZIOM:MIEJSCE
+                     wypisuje przebieg wyniku, np. expert:1, jako plik
+      --replay PLIK  pokazuje grę z pliku przebiegu (tak samo sam PLIK)
       --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do %1)
                      zamiast zegarem: ta sama liczba daje te same Zembliki
                      w tych samych miejscach
@@ -74,7 +86,7 @@ Najlepsze wyniki są w pliku $XDG_DATA_HOME/zembliki/scores.txt
 (zwykle ~/.local/share/zembliki/scores.txt).
 </source>
         <extracomment>--help; the option names and $XDG_DATA_HOME stay as they are.</extracomment>
-        <translation>Usage: zembliki [OPTION...]
+        <translation>Usage: zembliki [OPTION...] [FILE]
 An arcade game: catch the Zembliki before they run away. Click them with the
 mouse before the 30 seconds are up.
 
@@ -82,6 +94,11 @@ Options:
   -h, --help         print this help and exit
   -v, --version      print the program&apos;s version and exit
       --scores       print the best scores of every level and exit
+      --check-scores play every score&apos;s course again and print those whose
+                     points it does not make
+      --export-course LEVEL:RANK
+                     print a score&apos;s course, such as expert:1, as a file
+      --replay FILE  show the game of a course file (so does FILE alone)
       --seed NUMBER  seed the random numbers with NUMBER (0 to %1)
                      instead of the clock: the same number brings the same
                      Zembliki to the same places
@@ -114,7 +131,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <name>ScoreText</name>
     <message>
         <source>Miejsce</source>
-        <extracomment>The best scores&apos; column titles: place in the table, points, the player&apos;s name, when the game ended, the number the game was started with (--seed).</extracomment>
+        <extracomment>The best scores&apos; column titles: place in the table, points, the player&apos;s name, when the game ended, the number the game was started with (--seed), and what the game&apos;s recorded course says of the result.</extracomment>
         <translation>Rank</translation>
     </message>
     <message>
@@ -264,6 +281,86 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <message>
         <source>Plik wyników zapisała inna wersja gry; pokazano to, co dało się odczytać.</source>
         <translation>The scores file was written by another version of the game; what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Przebieg</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>zgodny</source>
+        <extracomment>The course column: played again, the course makes the result&apos;s points.</extracomment>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <source>niezgodny</source>
+        <extracomment>The course column: played again, the course makes other points, or no whole game (a file mended by hand).</extracomment>
+        <translation>contradicted</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <extracomment>The course column: the result has no course.</extracomment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Przebieg gry daje dokładnie te punkty.</source>
+        <translation>The game’s course makes exactly these points.</translation>
+    </message>
+    <message>
+        <source>Przebieg gry nie daje tych punktów: wynik poprawiono ręcznie.</source>
+        <translation>The game’s course does not make these points: the score was mended by hand.</translation>
+    </message>
+    <message>
+        <source>Wynik nie ma zapisanego przebiegu gry.</source>
+        <translation>The score has no course of its game.</translation>
+    </message>
+    <message>
+        <source>%1, miejsce %2 (%3, %4 pkt)</source>
+        <extracomment>zembliki --check-scores, for a result its course contradicts; %1 the level, %2 the place, %3 the player, %4 the points the table says.</extracomment>
+        <translation>%1, rank %2 (%3, %4 points)</translation>
+    </message>
+    <message>
+        <source>%1: przebieg gry daje %2 pkt.</source>
+        <extracomment>%1: the result, as above; %2: the points its course makes.</extracomment>
+        <translation>%1: the game’s course makes %2 points.</translation>
+    </message>
+    <message>
+        <source>%1: przebieg nie jest całą grą tej wersji.</source>
+        <translation>%1: the course is no whole game of this version.</translation>
+    </message>
+    <message>
+        <source>to nie jest plik</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>to nie jest plik przebiegu gry</source>
+        <translation>it is not a course file</translation>
+    </message>
+    <message>
+        <source>plik zapisała nowsza wersja gry</source>
+        <translation>a newer version of the game wrote it</translation>
+    </message>
+    <message>
+        <source>wynik w pliku nie ma przebiegu gry</source>
+        <translation>its score has no course</translation>
+    </message>
+    <message>
+        <source>plik jest uszkodzony</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>Przebiegi gier sprawdzone: %1, każdy daje swoje punkty.</source>
+        <extracomment>zembliki --check-scores when no result is contradicted; %1: how many results had a course.</extracomment>
+        <translation>Courses checked: %1, each makes its points.</translation>
+    </message>
+    <message>
+        <source>na poziomie %1 na miejscu %2 nie ma wyniku z przebiegiem gry.</source>
+        <extracomment>--export-course for a place with no result, or a result without a course: %1 the level, %2 the place.</extracomment>
+        <translation>the %1 level has no score with a course at rank %2.</translation>
+    </message>
+    <message>
+        <source>nie można obejrzeć przebiegu gry: %1.</source>
+        <extracomment>A course file that cannot be watched: %1 why, as the end of a sentence.</extracomment>
+        <translation>the game’s course cannot be watched: %1.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +550,27 @@ Poziom: %2</source>
 Points scored: %1
 Level: %2</translation>
     </message>
+    <message>
+        <source>Przebieg gry urywa się przed jej końcem.</source>
+        <extracomment>A course that broke off in the middle of its game.</extracomment>
+        <translation>The game’s course breaks off before the game ends.</translation>
+    </message>
+    <message>
+        <source>Koniec powtórki!
+
+Zdobyte punkty: %1
+Poziom: %2</source>
+        <extracomment>The box at the end of a game played again: %1 is the points, %2 the level&apos;s name.</extracomment>
+        <translation>Replay over!
+
+Points scored: %1
+Level: %2</translation>
+    </message>
+    <message>
+        <source>%1 – powtórka ×%2</source>
+        <extracomment>The main window&apos;s title while a game is played again: %1 the game&apos;s name, %2 how many times its speed (1, 2 or 4); the keys 1, 2 and 4 choose it.</extracomment>
+        <translation>%1 – replay ×%2</translation>
+    </message>
 </context>
 <context>
     <name>TScoresBox</name>
@@ -463,6 +581,30 @@ Level: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Obejrzyj</source>
+        <extracomment>Plays the chosen result&apos;s game again on the board.</extracomment>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Zapisz przebieg…</source>
+        <extracomment>Saves the chosen result&apos;s course as a file, to share.</extracomment>
+        <translation>Save course…</translation>
+    </message>
+    <message>
+        <source>Zapisz przebieg gry</source>
+        <extracomment>The file dialog&apos;s title and its filter of course files.</extracomment>
+        <translation>Save the game’s course</translation>
+    </message>
+    <message>
+        <source>Przebiegi gier Zembliki (*.zembliki)</source>
+        <translation>Zembliki courses (*.zembliki)</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać przebiegu gry: %1.</source>
+        <extracomment>%1: why, as the end of a sentence.</extracomment>
+        <translation>The game’s course could not be saved: %1.</translation>
     </message>
 </context>
 <context>

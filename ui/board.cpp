@@ -148,13 +148,13 @@ void TBoard::paintEvent(QPaintEvent *event)
 void TBoard::mousePressEvent(QMouseEvent *event)
 {
     if (IsPlayingButton(event->button()))
-        emit Pressed(BoardPixel(this, event));
+        emit Pressed(BoardPixel(this, event), event->button());
 }
 
 void TBoard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (IsPlayingButton(event->button()))
-        emit Pressed(BoardPixel(this, event));
+        emit Pressed(BoardPixel(this, event), event->button());
 }
 
 void TBoard::mouseReleaseEvent(QMouseEvent *event)

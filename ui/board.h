@@ -31,7 +31,7 @@ public:
 signals:
     // The left, right or middle button, the second press of a double click
     // included; other buttons are not reported.
-    void Pressed(const QPoint &at);
+    void Pressed(const QPoint &at, Qt::MouseButton button);
     void Released();
     // The board is about to paint: present what it should show, now.
     void Painting();

@@ -14,6 +14,8 @@
 #include "translation.h"
 #include "windowsystem.h"
 
+#include <QTimer>
+
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -41,15 +43,13 @@ int Answer(const std::string &text)
     return 1;
 }
 
-// The best scores on stdout, and after them on stderr the line on anything
-// wrong with their file.
-int AnswerBestScores()
+// An answer on stdout, and after it on stderr the line on anything wrong.
+int AnswerScores(const TScoresAnswer &answer)
 {
-    const TBestScoresAnswer answer = BestScoresAnswer();
     const int exitCode = Answer(answer.Text);
     if (!answer.Problem.empty())
         static_cast<void>(Print(stderr, answer.Problem + '\n'));
-    return exitCode;
+    return exitCode != 0 ? exitCode : answer.ExitCode;
 }
 
 int Wrong(const std::string &line)
@@ -74,11 +74,25 @@ int main(int argc, char *argv[])
     case TCommandLine::caVersion:
         return Answer(VersionText() + '\n');
     case TCommandLine::caScores:
-        return AnswerBestScores();
+        return AnswerScores(BestScoresAnswer());
+    case TCommandLine::caCheckScores:
+        return AnswerScores(CheckScoresAnswer());
+    case TCommandLine::caExportCourse:
+        return AnswerScores(ExportCourseAnswer(commandLine.ExportLevel, commandLine.ExportPlace));
     case TCommandLine::caWrong:
         return Wrong(commandLine.Error);
     case TCommandLine::caPlay:
         break;
+    }
+
+    // A course file is read before anything else starts; what is wrong with
+    // it is told on the terminal, and again in the window, where a file
+    // manager's player can see it.
+    TCourseToWatch watch;
+    if (commandLine.ReplayFile) {
+        watch = ReadCourseToWatch(*commandLine.ReplayFile);
+        if (!watch.Problem.empty())
+            static_cast<void>(Print(stderr, "zembliki: " + watch.Problem + '\n'));
     }
 
     // Qt's own options go to the application object; the window's position
@@ -98,6 +112,10 @@ int main(int argc, char *argv[])
         if (commandLine.Position)
             PlaceOnScreen(&form, *commandLine.Position);
         form.show();
+        if (watch.Score)
+            QTimer::singleShot(0, &form, [&form, &watch] { form.Watch(*watch.Score); });
+        else if (!watch.Problem.empty())
+            QTimer::singleShot(0, &form, [&form, &watch] { form.CannotWatch(QString::fromStdString(watch.Problem)); });
         // A signal during start-up ends the program before the loop begins.
         if (!TerminationRequested())
             application->exec();

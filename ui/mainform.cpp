@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,6 +36,8 @@
 namespace {
 
 constexpr int TickMilliseconds = 200;
+// How many ticks a press of a game played again stays marked on the board.
+constexpr int PressMarkTicks = 3;
 // How long the end of the program waits for the best scores to be saved.
 constexpr std::chrono::seconds SaveWaitAtExit(10);
 
@@ -232,12 +235,15 @@ void TMainForm::FormPaint()
     Draw(&TScene::PresentScene);
 }
 
-void TMainForm::FormMouseDown(const QPoint &at)
+void TMainForm::FormMouseDown(const QPoint &at, Qt::MouseButton button)
 {
-    if (FGame.State() != gsRunning)
+    if (FGame.State() != gsRunning || FReplay)
         return;
     FBoard->setCursor(FHandClosed);
-    const bool caught = FGame.Press(at.x(), at.y());
+    const Course::TButton pressed = button == Qt::RightButton    ? Course::cbRight
+                                    : button == Qt::MiddleButton ? Course::cbMiddle
+                                                                 : Course::cbLeft;
+    const bool caught = FGame.Press(at.x(), at.y(), pressed, int(FSinceTick.elapsed()));
     Draw(caught ? &TScene::RenderScene : &TScene::PresentScene);
 }
 
@@ -298,7 +304,11 @@ void TMainForm::Pauza1Click()
 
 void TMainForm::Najlepsze1Click()
 {
-    ShowModalWindow<TScoresBox>(FScores.Load(), CheckedLevel(), FLastResult, this);
+    SetPaused(true);
+    TScoresBox window(FScores.Load(), CheckedLevel(), FLastResult, this);
+    window.exec();
+    if (const std::optional<TScore> chosen = window.ChosenToWatch())
+        Watch(*chosen);
 }
 
 void TMainForm::Zakocz1Click()
@@ -333,6 +343,7 @@ void TMainForm::Oprogramie1Click()
 
 void TMainForm::Timer1Timer()
 {
+    FSinceTick.restart();
     const TTickResult result = FGame.Tick(Timer1->interval() * 0.001, FBoard->width(), FBoard->height());
     if (result.Added) {
         Draw(&TScene::DrawSquirrel, result.Added);
@@ -349,6 +360,7 @@ void TMainForm::Timer1Timer()
 // points, no animals, running.
 void TMainForm::StartGame()
 {
+    EndReplay();
     Timer1->stop();
     FGame.NewGame(CheckedLevel());
     FPausedWhileMinimised = false;
@@ -378,7 +390,9 @@ void TMainForm::SetPaused(bool paused)
     if (FGame.State() == gsIdle || FGame.State() == wanted)
         return;
     FGame.TogglePause();
-    if (FGame.State() == gsRunning)
+    if (FReplay)
+        FReplay->SetPaused(FGame.State() != gsRunning);
+    else if (FGame.State() == gsRunning)
         Timer1->start();
     else
         Timer1->stop();
@@ -444,6 +458,7 @@ void TMainForm::RecordResult()
     result.Points = FGame.Score();
     result.EndedAt = QDateTime::currentSecsSinceEpoch();
     result.Seed = FRandomSeed;
+    result.Course = FGame.Course();
     FLastResult = result;
     FScores.Record(result);
 }
@@ -491,6 +506,102 @@ void TMainForm::NameRecorded(const TRecordOutcome &outcome)
         FLastResult = outcome.Result;
     if (outcome.Report.Failed)
         ShowMessage(ScoreText::SaveFailure(outcome.Report.Failed), "SaveFailedBox");
+}
+
+// --- A game played again ----------------------------------------------------
+
+void TMainForm::Watch(const TScore &result)
+{
+    EndReplay();
+    Timer1->stop();
+    FReplay = std::make_unique<TReplay>(result.Course);
+    connect(FReplay.get(), &TReplay::Played, this, &TMainForm::ReplayPlayed);
+    // Not while the replay is still in its own call: it goes when it ends.
+    connect(FReplay.get(), &TReplay::Finished, this, &TMainForm::ReplayFinished, Qt::QueuedConnection);
+    FPausedWhileMinimised = false;
+    FReplay->Start(FGame, result.Level);
+    RefreshPauseItem();
+    ShowReplayTitle();
+    Draw(&TScene::RenderScene);
+}
+
+void TMainForm::CannotWatch(const QString &why)
+{
+    ShowMessage(why, "CourseProblemBox");
+}
+
+// Each step is drawn as the game's own would be, with the presses of the
+// last few ticks marked where they landed.
+void TMainForm::ReplayPlayed(const TCoursePlayer::TStep &step, const TTickResult &result)
+{
+    if (step.IsTick)
+        ++FReplayTicks;
+    else
+        FPressMarks.emplace_back(QPoint(step.X, step.Y), FReplayTicks);
+    while (!FPressMarks.empty() && FReplayTicks - FPressMarks.front().second >= PressMarkTicks)
+        FPressMarks.pop_front();
+    static_cast<void>(result);
+    Draw(&TScene::RenderScene);
+    for (const auto &[at, tick] : FPressMarks)
+        Draw(&TScene::DrawPress, at.x(), at.y());
+    Draw(&TScene::PresentScene);
+}
+
+void TMainForm::ReplayFinished(bool whole)
+{
+    if (!FReplay)
+        return;
+    const int points = FGame.Score();
+    const TGameLevel level = FGame.Level();
+    EndReplay();
+    Draw(&TScene::RenderScene);
+    if (!whole) {
+        //: A course that broke off in the middle of its game.
+        ShowMessage(tr("Przebieg gry urywa się przed jej końcem."), "ReplayOverBox");
+        return;
+    }
+    //: The box at the end of a game played again: %1 is the points, %2 the
+    //: level's name.
+    ShowMessage(tr("Koniec powtórki!\n\nZdobyte punkty: %1\nPoziom: %2")
+                    .arg(QString::number(points), ScoreText::LevelName(level)),
+                "ReplayOverBox");
+}
+
+// The game played again stops where it is; the board empties, as it is
+// between games.
+void TMainForm::EndReplay()
+{
+    if (!FReplay)
+        return;
+    FReplay.reset();
+    FPressMarks.clear();
+    FReplayTicks = 0;
+    FGame.Stop();
+    FPausedWhileMinimised = false;
+    setWindowTitle(QString::fromUtf8(GameName));
+    RefreshPauseItem();
+}
+
+void TMainForm::ShowReplayTitle()
+{
+    //: The main window's title while a game is played again: %1 the game's
+    //: name, %2 how many times its speed (1, 2 or 4); the keys 1, 2 and 4 choose it.
+    setWindowTitle(tr("%1 – powtórka ×%2").arg(QString::fromUtf8(GameName)).arg(FReplay->Speed()));
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    if (FReplay && (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel))) {
+        EndReplay();
+        Draw(&TScene::RenderScene);
+        return;
+    }
+    if (FReplay && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+        FReplay->SetSpeed(event->key() - Qt::Key_0);
+        ShowReplayTitle();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 QString TMainForm::SaveBeforeExit(bool inAWindow)

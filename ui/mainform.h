@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game.h"
+#include "replay.h"
 #include "scorekeeper.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <deque>
@@ -56,6 +58,15 @@ public:
     const TScene *Scene() const { return FScene.get(); }
     TScoreKeeper &Scores() { return FScores; }
 
+    // Plays the game of a result again from its course, on the board, in
+    // place of any game: at the game's speed, 2 or 4 times as fast with the
+    // keys 2 and 4 (1 for the game's), F3 pausing it, F2 or Escape ending it.
+    // It records no result.
+    void Watch(const TScore &result);
+    // Says why a course cannot be watched.
+    void CannotWatch(const QString &why);
+    bool IsReplaying() const { return FReplay != nullptr; }
+
     // The program is ending: the best scores that still wait are saved,
     // waiting a bounded time for the disk and for other copies of the game.
     // What could not be saved is told in a window when `inAWindow`, and
@@ -77,6 +88,7 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -84,7 +96,7 @@ private:
     void FormCreate();
     void FormActivate();
     void FormPaint();
-    void FormMouseDown(const QPoint &at);
+    void FormMouseDown(const QPoint &at, Qt::MouseButton button);
     void FormMouseUp();
     void FormDestroy();
 
@@ -110,6 +122,12 @@ private:
     void ShowWhatTheSaveFound();
     void ShowRecord(const TRecordOutcome &outcome);
     void NameRecorded(const TRecordOutcome &outcome);
+
+    // A game played again (Watch).
+    void ReplayPlayed(const TCoursePlayer::TStep &step, const TTickResult &result);
+    void ReplayFinished(bool whole);
+    void EndReplay();
+    void ShowReplayTitle();
 
     // The windows over the main window.
     template <typename TWindow, typename... TArguments>
@@ -155,5 +173,13 @@ private:
     TScoreKeeper FScores;
     std::optional<TScore> FLastResult;
     std::deque<TRecordOutcome> FUnshownOutcomes;
+    // Since the last tick of the clock: when in its tick a press came, for
+    // the course.
+    QElapsedTimer FSinceTick;
+    // The game played again, if one is; its recent presses, shown where they
+    // landed for a few ticks, and the ticks played.
+    std::unique_ptr<TReplay> FReplay;
+    std::deque<std::pair<QPoint, int>> FPressMarks;
+    int FReplayTicks = 0;
     bool FGameOverOpen = false;
 };

@@ -1,8 +1,14 @@
 #include "scoresbox.h"
 
+#include "courseplayer.h"
+#include "diskfile.h"
+#include "messagebox.h"
 #include "placement.h"
+#include "scorefile.h"
 #include "scoretext.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +21,7 @@
 
 namespace {
 
-enum TColumn { clPlace, clPoints, clPlayer, clDate, clSeed };
+enum TColumn { clPlace, clPoints, clPlayer, clDate, clSeed, clCourse };
 constexpr int ColumnGap = 12;
 constexpr int Margin = 8;
 constexpr int LevelsHeight = 270;
@@ -58,12 +64,24 @@ TScoresBox::TScoresBox(const TScoreReport &report, TGameLevel level, const std::
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TScoresBox::OKButtonClick);
+    //: Plays the chosen result's game again on the board.
+    WatchButton = new QPushButton(tr("Obejrzyj"), this);
+    WatchButton->setObjectName(QStringLiteral("WatchButton"));
+    connect(WatchButton, &QPushButton::clicked, this, &TScoresBox::WatchButtonClick);
+    //: Saves the chosen result's course as a file, to share.
+    SaveCourseButton = new QPushButton(tr("Zapisz przebieg…"), this);
+    SaveCourseButton->setObjectName(QStringLiteral("SaveCourseButton"));
+    connect(SaveCourseButton, &QPushButton::clicked, this, &TScoresBox::SaveCourseButtonClick);
 
     Levels = new QTabWidget(this);
     Levels->setObjectName(QStringLiteral("Levels"));
-    for (const TGameLevel each : AllLevels)
+    for (const TGameLevel each : AllLevels) {
+        FScores.push_back(report.Table.Level(each));
         Levels->addTab(NewLevelPage(report.Table.Level(each), justEnded), ScoreText::LevelName(each));
+    }
     Levels->setCurrentIndex(level);
+    connect(Levels, &QTabWidget::currentChanged, this, &TScoresBox::RefreshCourseButtons);
+    RefreshCourseButtons();
 
     const QString problem = ScoreText::Problem(report);
     Problem = NewWrappedLabel(problem, "Problem", this);
@@ -89,9 +107,9 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
         list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int place = 1; place <= int(scores.size()); ++place) {
         const TScore &score = scores[place - 1];
@@ -101,6 +119,7 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         if (score.Seed)
             row->setToolTip(clSeed, ScoreText::SeedTip(*score.Seed));
+        row->setToolTip(clCourse, ScoreText::CourseMarkTip(CourseMarkOf(score)));
         // The very game: another of equal points, name and second stays plain.
         if (justEnded && score == *justEnded)
             Emphasise(row, palette());
@@ -112,13 +131,19 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
     QHeaderView *header = list->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
-    for (const int column : {clPlace, clPoints, clDate, clSeed}) {
+    for (const int column : {clPlace, clPoints, clDate, clSeed, clCourse}) {
         list->resizeColumnToContents(column);
         header->setSectionResizeMode(column, QHeaderView::Fixed);
     }
     list->setColumnWidth(clPoints, list->columnWidth(clPoints) + ColumnGap);
     header->setSectionResizeMode(clPlayer, QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(list, &QTreeWidget::currentItemChanged, this, &TScoresBox::RefreshCourseButtons);
+    // Enter or a double click on a row with a course: watch it.
+    connect(list, &QTreeWidget::itemActivated, this, [this] {
+        if (CurrentCourse())
+            WatchButtonClick();
+    });
     return list;
 }
 
@@ -179,7 +204,13 @@ void TScoresBox::Arrange()
         y += Margin / 2 + Problem->height();
     }
     const int buttonTop = std::max(y + Margin, ClientHeight - ButtonHeight - Margin);
-    OKButton->setGeometry((ClientWidth - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight);
+    OKButton->setGeometry(ClientWidth - Margin - ButtonWidth, buttonTop, ButtonWidth, ButtonHeight);
+    int left = Margin;
+    for (QPushButton *button : {WatchButton, SaveCourseButton}) {
+        const int width = std::max(ButtonWidth, button->sizeHint().width());
+        button->setGeometry(left, buttonTop, width, ButtonHeight);
+        left += width + Margin;
+    }
     const int height = buttonTop + ButtonHeight + Margin;
     if (height != this->height()) {
         setFixedSize(ClientWidth, height);
@@ -190,4 +221,65 @@ void TScoresBox::Arrange()
 void TScoresBox::OKButtonClick()
 {
     accept();
+}
+
+std::optional<TScore> TScoresBox::CurrentCourse() const
+{
+    const auto *list = qobject_cast<const QTreeWidget *>(Levels->currentWidget());
+    const int row = list && list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
+    const std::vector<TScore> &scores = FScores.at(std::size_t(Levels->currentIndex()));
+    if (row < 0 || row >= int(scores.size()) || scores[std::size_t(row)].Course.empty())
+        return std::nullopt;
+    return scores[std::size_t(row)];
+}
+
+void TScoresBox::RefreshCourseButtons()
+{
+    const std::optional<TScore> course = CurrentCourse();
+    // A course that plays no whole game (mended by hand) can be saved, not watched.
+    WatchButton->setEnabled(course && PlayedPoints(course->Course, course->Level));
+    SaveCourseButton->setEnabled(course.has_value());
+}
+
+void TScoresBox::WatchButtonClick()
+{
+    const std::optional<TScore> course = CurrentCourse();
+    if (!course || !PlayedPoints(course->Course, course->Level))
+        return;
+    FChosen = course;
+    accept();
+}
+
+void TScoresBox::SaveCourseButtonClick()
+{
+    const std::optional<TScore> course = CurrentCourse();
+    if (!course)
+        return;
+    //: The name a saved course file is offered: %1 the level as the scores
+    //: file names it, %2 the points.
+    const QString offered = QDir::home().filePath(QStringLiteral("zembliki-%1-%2.zembliki")
+                                                      .arg(QLatin1String(ScoreFile::LevelKey(course->Level)))
+                                                      .arg(course->Points));
+    //: The file dialog's title and its filter of course files.
+    const QString path = QFileDialog::getSaveFileName(this, tr("Zapisz przebieg gry"), offered,
+                                                      tr("Przebiegi gier Zembliki (*.zembliki)"));
+    if (path.isEmpty())
+        return;
+    if (const QString failed = SaveCourse(path); !failed.isEmpty()) {
+        TMessageBox box(QMessageBox::NoIcon, windowTitle(), failed, this);
+        box.setObjectName(QStringLiteral("SaveCourseFailedBox"));
+        box.exec();
+    }
+}
+
+QString TScoresBox::SaveCourse(const QString &path) const
+{
+    const std::optional<TScore> course = CurrentCourse();
+    if (!course)
+        return {};
+    const TScoreProblem problem = DiskFile::Replace(path, ScoreFile::WriteCourseFile(*course));
+    if (!problem)
+        return {};
+    //: %1: why, as the end of a sentence.
+    return tr("Nie udało się zapisać przebiegu gry: %1.").arg(ScoreText::FailureReason(problem));
 }

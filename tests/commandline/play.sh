@@ -54,7 +54,7 @@ see_help="Zobacz: zembliki --help\$"
 # (Qt's -qwindowtitle names the first window: proof that Qt took the option.)
 no_plugin="^zembliki: nie ma wtyczki platformy Qt"
 rows=(
-    "help|--help|none|0|^Użycie: zembliki \[OPCJA...\]||no"
+    "help|--help|none|0|^Użycie: zembliki \[OPCJA...\] \[PLIK\]||no"
     "short help|-h|none|0|--seed LICZBA||no"
     "version|--version|none|0|^zembliki $version\$||no"
     "short version|-v|none|0|^zembliki $version\$||no"
@@ -62,7 +62,7 @@ rows=(
     "unknown option|--frobnicate|none|2||^zembliki: nieznana opcja „--frobnicate”\. $see_help|no"
     "seed that is not a number|--seed 12x|none|2||„12x” nie jest poprawnym ziarnem.*$see_help|no"
     "seed missing|--seed|none|2||opcja „--seed” wymaga liczby\. $see_help|no"
-    "stray argument|plik.txt|none|2||nieoczekiwany argument „plik.txt”\. $see_help|no"
+    "stray argument|gra.zembliki plik.txt|none|2||nieoczekiwany argument „plik.txt”\. $see_help|no"
     "no display|-|none|1||^$no_display|no"
     "display refusing|-|refused|1||^$no_display|no"
     "Qt's -display, refusing|-display $refused|none|1||^$no_display|no"

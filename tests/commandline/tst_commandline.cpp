@@ -15,6 +15,7 @@ class TestCommandLine : public QObject
 private slots:
     void readsWhatThePlayerAsked_data();
     void readsWhatThePlayerAsked();
+    void readsWhatToWatchOrExport();
     void readsTheWindowPosition_data();
     void readsTheWindowPosition();
     void quotesWhatItEchoes_data();
@@ -101,14 +102,24 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::newRow("unknown short option") << QStringList{"-x"} << wrong << NoSeed << "nieznana opcja „-x”";
     QTest::newRow("value on --version") << QStringList{"--version=2"} << wrong << NoSeed
                                         << "nieznana opcja „--version=2”";
-    QTest::newRow("stray argument") << QStringList{"plik.txt"} << wrong << NoSeed
-                                    << "nieoczekiwany argument „plik.txt”";
-    QTest::newRow("lone dash") << QStringList{"-"} << wrong << NoSeed << "nieoczekiwany argument „-”";
+    QTest::newRow("a second file") << QStringList{"gra.zembliki", "plik.txt"} << wrong << NoSeed
+                                   << "nieoczekiwany argument „plik.txt”";
+    QTest::newRow("a file and --replay") << QStringList{"gra.zembliki", "--replay", "-"} << wrong << NoSeed
+                                         << "nieoczekiwany argument „-”";
     QTest::newRow("argument that steers the terminal")
         << QStringList{"--\x1b[2J\nx"} << wrong << NoSeed << "nieznana opcja „--\\x1B[2J\\nx”";
     QTest::newRow("unreadable geometry") << QStringList{"-geometry", "+1+2+3"} << wrong << NoSeed
                                          << "„+1+2+3” nie jest poprawną geometrią okna";
-    QTest::newRow("after --") << QStringList{"--", "--help"} << wrong << NoSeed << "nieoczekiwany argument „--help”";
+    QTest::newRow("after --, a second file")
+        << QStringList{"--", "--help", "x"} << wrong << NoSeed << "nieoczekiwany argument „x”";
+    QTest::newRow("--export-course without a result")
+        << QStringList{"--export-course"} << wrong << NoSeed << "opcja „--export-course” wymaga wartości";
+    QTest::newRow("--export-course of no level")
+        << QStringList{"--export-course", "master:1"} << wrong << NoSeed
+        << "„master:1” nie jest wynikiem w postaci beginner:1, intermediate:2 albo expert:3 (miejsce od 1 do 10)";
+    QTest::newRow("--export-course of place 11")
+        << QStringList{"--export-course", "expert:11"} << wrong << NoSeed
+        << "„expert:11” nie jest wynikiem w postaci beginner:1, intermediate:2 albo expert:3 (miejsce od 1 do 10)";
 
     // The first of them decides, as with every GNU program.
     QTest::newRow("help, then a mistake") << QStringList{"--help", "--frobnicate"} << help << NoSeed << "";
@@ -252,12 +263,32 @@ void TestCommandLine::quotesWhatItEchoes()
     QCOMPARE(QString::fromStdString(Quoted(text.toStdString())), quoted);
 }
 
+// A course file to watch, alone or after --replay, the options beside it
+// read as ever; --export-course and --check-scores answer at once.
+void TestCommandLine::readsWhatToWatchOrExport()
+{
+    const TCommandLine alone = Read({QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("gra.zembliki")});
+    QCOMPARE(alone.Action, TCommandLine::caPlay);
+    QCOMPARE(alone.ReplayFile, std::optional<std::string>("gra.zembliki"));
+    QCOMPARE(alone.Seed, std::optional<unsigned>(7));
+    const TCommandLine named = Read({QStringLiteral("--replay"), QStringLiteral("-x.zembliki")});
+    QCOMPARE(named.ReplayFile, std::optional<std::string>("-x.zembliki"));
+    QCOMPARE(Read({QStringLiteral("--"), QStringLiteral("--help")}).ReplayFile, std::optional<std::string>("--help"));
+
+    const TCommandLine exported = Read({QStringLiteral("--export-course"), QStringLiteral("expert:10")});
+    QCOMPARE(exported.Action, TCommandLine::caExportCourse);
+    QCOMPARE(exported.ExportLevel, glExpert);
+    QCOMPARE(exported.ExportPlace, 10);
+    QCOMPARE(Read({QStringLiteral("--check-scores")}).Action, TCommandLine::caCheckScores);
+}
+
 void TestCommandLine::helpListsEveryOption()
 {
     const QString help = QString::fromStdString(HelpText());
-    QVERIFY(help.startsWith(QStringLiteral("Użycie: zembliki [OPCJA...]\n")));
-    for (const char *option : {"-h, --help", "-v, --version", "--scores", "--seed LICZBA", "-platform", "F1", "F2",
-                               "F3", "F4", "~/.local/share/zembliki/scores.txt"})
+    QVERIFY(help.startsWith(QStringLiteral("Użycie: zembliki [OPCJA...] [PLIK]\n")));
+    for (const char *option :
+         {"-h, --help", "-v, --version", "--scores", "--check-scores", "--export-course", "--replay PLIK",
+          "--seed LICZBA", "-platform", "F1", "F2", "F3", "F4", "~/.local/share/zembliki/scores.txt"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.endsWith(QLatin1Char('\n')));
 }

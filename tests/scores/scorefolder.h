@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game.h"
 #include "scorefile.h"
 #include "scoretable.h"
+#include "scriptedrandom.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,23 @@
 inline TScore Result(int points, TGameLevel level = glIntermediate, std::optional<unsigned> seed = {})
 {
     return {level, points, 1'797'410'727 + points, "Gracz " + std::to_string(points), seed};
+}
+
+// A result with the course of a whole game played to its end with the
+// animals the draws bring, and presses at a point now and then.
+inline TScore ResultWithCourse(TGameLevel level, int draws, std::string player = "Ola")
+{
+    const TReplacedRandom random([draws] { return draws; });
+    TGame game;
+    game.NewGame(level);
+    for (int tick = 0; game.State() != gsIdle; ++tick) {
+        if (tick % 7 == 0)
+            game.Press(draws % 700 + tick, 300, Course::cbLeft, 120);
+        game.Tick(0.2, 780, 550);
+    }
+    TScore score{level, game.Score(), 1'797'410'727, std::move(player), std::nullopt};
+    score.Course = game.Course();
+    return score;
 }
 
 // The table a file holds that took these results in this order.

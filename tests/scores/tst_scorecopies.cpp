@@ -46,6 +46,9 @@ private slots:
 
     void scoresCommand_data();
     void scoresCommand();
+    void coursesAreCheckedAndExported();
+    void aCourseFileThatCannotBeWatchedIsTold_data();
+    void aCourseFileThatCannotBeWatchedIsTold();
 };
 
 void TestScoreCopies::initTestCase()
@@ -314,9 +317,9 @@ void TestScoreCopies::scoresCommand_data()
 
     const QString date = ScoreText::Date(1'797'410'727 + 340);
     const QString expertTable = QStringLiteral("Ekspert\n"
-                                               "  Miejsce  Punkty  Gracz      Data              Ziarno\n"
-                                               "        1     340  Gracz 340  %1  42\n"
-                                               "        2     -10  Gracz -10  %2\n")
+                                               "  Miejsce  Punkty  Gracz      Data              Ziarno  Przebieg\n"
+                                               "        1     340  Gracz 340  %1  42      brak\n"
+                                               "        2     -10  Gracz -10  %2          brak\n")
                                     .arg(date, ScoreText::Date(1'797'410'727 - 10));
     const QString oneLevel = QStringLiteral("Początkujący\n") + none + QStringLiteral("\nŚredniozaawansowany\n") + none
                              + QStringLiteral("\n") + expertTable;
@@ -334,10 +337,10 @@ void TestScoreCopies::scoresCommand_data()
     QString fullText;
     for (const TGameLevel level : AllLevels) {
         fullText += (level == glBeginner ? QString() : QStringLiteral("\n")) + ScoreText::LevelName(level)
-                    + QStringLiteral("\n  Miejsce  Punkty  Gracz      Data              Ziarno\n");
+                    + QStringLiteral("\n  Miejsce  Punkty  Gracz      Data              Ziarno  Przebieg\n");
         for (int place = 1; place <= 10; ++place) {
             const TScore &score = full.Level(level)[place - 1];
-            fullText += QStringLiteral("  %1  %2  %3  %4\n")
+            fullText += QStringLiteral("  %1  %2  %3  %4          brak\n")
                             .arg(place, 7)
                             .arg(score.Points, 6)
                             .arg(QString::fromStdString(score.Player), -9)
@@ -349,7 +352,7 @@ void TestScoreCopies::scoresCommand_data()
 
 namespace {
 
-// `zembliki --scores` with no display, its stdout and stderr.
+// The program with no display, its exit code, stdout and stderr.
 struct TAnswer
 {
     int ExitCode = -1;
@@ -357,7 +360,7 @@ struct TAnswer
     QString Err;
 };
 
-TAnswer ScoresCommand()
+TAnswer Answer(const QStringList &arguments)
 {
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -365,11 +368,16 @@ TAnswer ScoresCommand()
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(ZEMBLIKI_PROGRAM), {QStringLiteral("--scores")});
-    if (!game.waitForFinished(10000) || game.exitStatus() != QProcess::NormalExit)
+    game.start(QStringLiteral(ZEMBLIKI_PROGRAM), arguments);
+    if (!game.waitForFinished(30000) || game.exitStatus() != QProcess::NormalExit)
         return {};
     return {game.exitCode(), QString::fromUtf8(game.readAllStandardOutput()),
             QString::fromUtf8(game.readAllStandardError())};
+}
+
+TAnswer ScoresCommand()
+{
+    return Answer({QStringLiteral("--scores")});
 }
 
 } // namespace
@@ -390,12 +398,109 @@ void TestScoreCopies::scoresCommand()
         QCOMPARE(answer.Err, QString());
     } else {
         QCOMPARE(answer.Err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(answer.Err.startsWith(QStringLiteral("zembliki: %1: ").arg(FFile)), qPrintable(answer.Err));
+        QVERIFY2(answer.Err.startsWith(QStringLiteral("zembliki: „%1”: ").arg(FFile)), qPrintable(answer.Err));
         QVERIFY2(answer.Err.contains(complaint), qPrintable(answer.Err));
     }
     // Reading changes nothing.
     if (!file.isNull())
         QCOMPARE(ReadAll(FFile), file);
+}
+
+// Each result says what its course says of it; --check-scores names the one
+// its course contradicts and ends with 3; --export-course writes a result and
+// its course as a course file, or says there is none.
+void TestScoreCopies::coursesAreCheckedAndExported()
+{
+    const TScore agreeing = ResultWithCourse(glExpert, 3, "Ola");
+    TScore mended = ResultWithCourse(glExpert, 11, "Kuba");
+    mended.Points += 500;
+    const TScore old = Result(-900, glExpert);
+    QVERIFY(QDir().mkpath(FFolder));
+    QVERIFY(WriteAll(FFile, FileWith({agreeing, mended, old})));
+
+    const TAnswer scores = ScoresCommand();
+    QCOMPARE(scores.ExitCode, 0);
+    const QStringList lines = scores.Out.split(QLatin1Char('\n'));
+    const qsizetype expert = lines.indexOf(QStringLiteral("Ekspert"));
+    QVERIFY(expert >= 0);
+    QVERIFY2(lines[expert + 2].endsWith(QStringLiteral("  niezgodny")), qPrintable(lines[expert + 2]));
+    QVERIFY2(lines[expert + 3].endsWith(QStringLiteral("  zgodny")), qPrintable(lines[expert + 3]));
+    QVERIFY2(lines[expert + 4].endsWith(QStringLiteral("  brak")), qPrintable(lines[expert + 4]));
+
+    const TAnswer check = Answer({QStringLiteral("--check-scores")});
+    QCOMPARE(check.ExitCode, 3);
+    QCOMPARE(check.Out, QStringLiteral("Ekspert, miejsce 1 (Kuba, %1 pkt): przebieg gry daje %2 pkt.\n")
+                            .arg(mended.Points)
+                            .arg(mended.Points - 500));
+    QCOMPARE(check.Err, QString());
+
+    const TAnswer exported = Answer({QStringLiteral("--export-course"), QStringLiteral("expert:2")});
+    QCOMPARE(exported.ExitCode, 0);
+    const ScoreFile::TCourseFile file = ScoreFile::ReadCourseFile(exported.Out.toUtf8());
+    QVERIFY(!file.Problem);
+    QCOMPARE(file.Score.Course, agreeing.Course);
+    QCOMPARE(file.Score.Points, agreeing.Points);
+    const TAnswer none = Answer({QStringLiteral("--export-course"), QStringLiteral("expert:3")});
+    QCOMPARE(none.ExitCode, 1);
+    QCOMPARE(none.Out, QString());
+    QCOMPARE(none.Err, QStringLiteral("zembliki: na poziomie Ekspert na miejscu 3 nie ma wyniku z przebiegiem gry.\n"));
+
+    QVERIFY(WriteAll(FFile, FileWith({agreeing, old})));
+    const TAnswer agrees = Answer({QStringLiteral("--check-scores")});
+    QCOMPARE(agrees.ExitCode, 0);
+    QCOMPARE(agrees.Out, QStringLiteral("Przebiegi gier sprawdzone: 1, każdy daje swoje punkty.\n"));
+}
+
+// A course file from outside is a stranger's: whatever it holds, watching it
+// says why it cannot be, in one line, and the game starts as ever; the
+// scores file stays as it was.
+void TestScoreCopies::aCourseFileThatCannotBeWatchedIsTold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    const QByteArray whole = ScoreFile::WriteCourseFile(ResultWithCourse(glBeginner, 5));
+    const QByteArray header = ScoreFile::CourseVersionLine;
+    QTest::newRow("missing") << QByteArray() << "nie ma takiego pliku ani folderu";
+    QTest::newRow("empty") << QByteArray("") << "to nie jest plik przebiegu gry";
+    QTest::newRow("a scores file") << FileWith({Result(10)}) << "to nie jest plik przebiegu gry";
+    QTest::newRow("a newer version") << QByteArray(whole).replace("course 1", "course 2")
+                                     << "plik zapisała nowsza wersja gry";
+    QTest::newRow("cut short") << whole.left(whole.size() / 2) << "plik jest uszkodzony";
+    QTest::newRow("garbled course") << QByteArray(whole).replace("\t-\tA", "\t-\tZ") << "plik jest uszkodzony";
+    QTest::newRow("no course") << header + "\n1\texpert\t5\t2026-12-16T08:45:27Z\t-\t-\tJan\n"
+                               << "wynik w pliku nie ma przebiegu gry";
+    QTest::newRow("negative points and a bad date") << header + "\n1\texpert\t-5x\t2026-13-16T08:45:27Z\t-\tAQ\tJan\n"
+                                                    << "plik jest uszkodzony";
+    QTest::newRow("two results") << whole + whole.mid(header.size() + 1) << "plik jest uszkodzony";
+    QTest::newRow("huge") << whole + QByteArray(64 * 1024, 'A') << "plik jest uszkodzony";
+    QTest::newRow("a folder") << QByteArray("folder") << "to nie jest plik";
+}
+
+void TestScoreCopies::aCourseFileThatCannotBeWatchedIsTold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    QVERIFY(QDir().mkpath(FFolder));
+    const QByteArray scores = FileWith({Result(10)});
+    QVERIFY(WriteAll(FFile, scores));
+    const QString course = FHome->filePath(QStringLiteral("obcy.zembliki"));
+    if (bytes == "folder")
+        QVERIFY(QDir().mkpath(course));
+    else if (!bytes.isNull())
+        QVERIFY(WriteAll(course, bytes));
+
+    QProcess game;
+    game.setReadChannel(QProcess::StandardError);
+    game.start(QStringLiteral(ZEMBLIKI_PROGRAM), {course});
+    QVERIFY(game.waitForReadyRead(30000));
+    QTest::qWait(200);
+    const QString said = QString::fromUtf8(game.readAll());
+    game.kill();
+    QVERIFY(game.state() == QProcess::NotRunning || game.waitForFinished(10000));
+    // The first line: the offscreen platform may add one of its own.
+    QCOMPARE(said.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("zembliki: „%1”: nie można obejrzeć przebiegu gry: %2.").arg(course, why));
+    QCOMPARE(ReadAll(FFile), scores);
 }
 
 QTEST_GUILESS_MAIN(TestScoreCopies)

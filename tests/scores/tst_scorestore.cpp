@@ -185,14 +185,14 @@ void TestScoreStore::damagedFileIsKeptAside_data()
     const QByteArray good = FileWith({Result(300), Result(50, glBeginner)});
     QTest::newRow("cut short") << "file" << good.left(good.size() - 10) << 200 << QList<int>{50, 200};
     QTest::newRow("random bytes") << "file" << QByteArray::fromHex("00ff13fe7f8081c3") << 200 << QList<int>{200};
-    QTest::newRow("a newer version") << "file" << QByteArray(good).replace("scores 2", "scores 3") << 200
+    QTest::newRow("a newer version") << "file" << QByteArray(good).replace("scores 3", "scores 4") << 200
                                      << QList<int>{50, 300, 200};
     QTest::newRow("the first version, without numbers")
         << "file" << QByteArray("zembliki-scores 1\nexpert\t900\t2026-12-16T08:45:27Z\t-\tmistrz\n") << 200
         << QList<int>{200};
-    QByteArray full = "zembliki-scores 3\n";
+    QByteArray full = "zembliki-scores 4\n";
     for (int i = 1; i <= 10; ++i)
-        full += QByteArray::number(i) + "\texpert\t900\t2026-12-16T08:45:27Z\t-\tmistrz\n";
+        full += QByteArray::number(i) + "\texpert\t900\t2026-12-16T08:45:27Z\t-\t-\tmistrz\n";
     QTest::newRow("a newer version, full, the new result out of it")
         << "file" << full << 200 << QList<int>{900, 900, 900, 900, 900, 900, 900, 900, 900, 900};
     QTest::newRow("many megabytes") << "file" << good + QByteArray(20 * 1024 * 1024, 'x') << 200

@@ -289,7 +289,7 @@ void TestEnglish::statusLineFitsTheBand()
 void TestEnglish::gameOverBox()
 {
     // Every draw is 1: one runner at a time, which escapes now and then.
-    GameRandom::Replace([] { return 1; });
+    GameRandom::Replace([](int bound) { return 1 % bound; });
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
