@@ -4,6 +4,7 @@
 #include "board.h"
 #include "buttonicons.h"
 #include "catalogue.h"
+#include "coursemark.h"
 #include "errorbox.h"
 #include "gametestmain.h"
 #include "mainform.h"
@@ -136,6 +137,12 @@ QList<QRect> FirstAnimals(unsigned seed)
         }
     }
     return animals;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Best scores of the test's own, in a folder that goes with it.
@@ -274,6 +281,7 @@ private slots:
     void whateverStandsWhereTheNameIsKeptFreezesNothing_data();
     void whateverStandsWhereTheNameIsKeptFreezesNothing();
     void everyRecordIsOfferedOnce();
+    void aResultsGameIsWatchedAgain();
     void afterTheBoxOnlyWhatMatters_data();
     void afterTheBoxOnlyWhatMatters();
     void unsavedResultsAreTriedAgainAtTheEnd_data();
@@ -1083,6 +1091,56 @@ void TestMainForm::everyRecordIsOfferedOnce()
     QCOMPARE(offered.size(), 2);
     QCOMPARE(offered.filter(QStringLiteral("Ekspert")).size(), 1);
     QCOMPARE(offered.filter(QStringLiteral("Średniozaawansowany")).size(), 1);
+}
+
+// A result keeps its game's course: chosen in the best scores window, the
+// game is played again on the board, four times as fast, F3 pausing it, and
+// its end says the very points the result holds; it records nothing.
+void TestMainForm::aResultsGameIsWatchedAgain()
+{
+    const TPrivateScores scores;
+    TWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    PlayToTheEnd(window.form, 3, PressReturn);
+    QTRY_VERIFY(!window.form.Scores().IsBusy());
+    const TScore result = scores.Table().Level(glIntermediate).front();
+    QVERIFY(!result.Course.empty());
+    QCOMPARE(CourseMarkOf(result), cmAgrees);
+    const QByteArray fileBefore = ReadAll(TScoreStore().Path());
+
+    OnNextModal([](QWidget *modal) {
+        auto *list =
+            qobject_cast<QTreeWidget *>(modal->findChild<QTabWidget *>(QStringLiteral("Levels"))->currentWidget());
+        list->setCurrentItem(list->topLevelItem(0));
+        QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("zgodny"));
+        modal->findChild<QPushButton *>(QStringLiteral("WatchButton"))->click();
+    });
+    window.Item("Najlepsze1")->trigger();
+    QVERIFY(window.form.IsReplaying());
+    window.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Key(Qt::Key_4);
+    QCOMPARE(window.form.windowTitle(), QStringLiteral("Zembliki – powtórka ×4"));
+    QTest::qWait(300);
+    window.Key(Qt::Key_F3);
+    QCOMPARE(window.Game().State(), gsPaused);
+    const double paused = window.Game().TimeLeft();
+    QTest::qWait(300);
+    QCOMPARE(window.Game().TimeLeft(), paused);
+
+    QString end;
+    OnNextModal([&end](QWidget *modal) {
+        end = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    window.Key(Qt::Key_F3);
+    QTRY_VERIFY_WITH_TIMEOUT(!end.isEmpty(), 20000);
+    QCOMPARE(end, QStringLiteral("ReplayOverBox Koniec powtórki!\n\nZdobyte punkty: %1\nPoziom: Średniozaawansowany")
+                      .arg(result.Points));
+    QVERIFY(!window.form.IsReplaying());
+    QCOMPARE(window.form.windowTitle(), QStringLiteral("Zembliki"));
+    QCOMPARE(window.Game().State(), gsIdle);
+    QCOMPARE(ReadAll(TScoreStore().Path()), fileBefore);
 }
 
 // A result that did not make its level's ten opens no window; one that could

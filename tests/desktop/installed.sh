@@ -55,9 +55,17 @@ key() {
 [ -n "$(key 'Comment\[pl\]')" ] || fail "no Polish comment"
 [ "$(key Comment)" = "Catch the Zembliki before they run away" ] || fail "the comment is not English: '$(key Comment)'"
 [ "$(key 'Comment\[pl\]')" = "Łap Zembliki, zanim uciekną" ] || fail "Polish comment: '$(key 'Comment\[pl\]')'"
-# The entry starts the installed program by its path, whatever PATH holds.
-[ "$(key Exec)" = "$program" ] || fail "Exec is '$(key Exec)', not $program"
-[ "$("$(key Exec)" --version)" = "zembliki $version" ] || fail "the entry's program does not answer --version"
+# The entry starts the installed program by its path, whatever PATH holds,
+# with the course file a file manager opens with it, if any.
+[ "$(key Exec)" = "$program %f" ] || fail "Exec is '$(key Exec)', not $program %f"
+[ "$("$program" --version)" = "zembliki $version" ] || fail "the entry's program does not answer --version"
+# Course files: a type of their own, which the entry opens and the AppStream
+# file names, and which the shared MIME database takes.
+[ "$(key MimeType)" = "application/x-zembliki-course;" ] || fail "MimeType is '$(key MimeType)'"
+grep -q '<mediatype>application/x-zembliki-course</mediatype>' "$metainfo" || fail "AppStream names no course type"
+update-mime-database "$share/mime" || fail "update-mime-database"
+[ -f "$share/mime/application/x-zembliki-course.xml" ] || fail "the MIME database has no course type"
+grep -q 'zembliki-course ' "$share/mime/magic" || fail "the MIME database does not know a course file by its first line"
 
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
