@@ -13,11 +13,6 @@ set(ZEMBLIKI_APP_ID "org.example.Zembliki" CACHE STRING
 # language.
 set(ZEMBLIKI_COPYRIGHT "" CACHE STRING
     "Copyright line shown in the About window in every language; empty: the game's own, translated")
-# A build folder made before the line was translated holds the game's own
-# English line in its cache as if a packager had set it.
-if(ZEMBLIKI_COPYRIGHT STREQUAL "Copyright © 2026 Zembliki developers")
-    set_property(CACHE ZEMBLIKI_COPYRIGHT PROPERTY VALUE "")
-endif()
 set(ZEMBLIKI_WEB_ADDRESS "https://zembliki.example.org/" CACHE STRING
     "Web address shown and opened by the About window")
 
