@@ -67,9 +67,11 @@ QStringList SpokenLanguages()
     QStringList spoken{PolishLanguage};
     const QString prefix = QLatin1String(TranslationPrefix);
     const QString suffix = QLatin1String(TranslationSuffix);
-    const QStringList files = QDir(QLatin1String(TranslationFolder)).entryList({prefix + u'*' + suffix}, QDir::Files);
-    for (const QString &file : files)
-        spoken.append(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
+    // Filtered here rather than by a name filter, which Qt turns into a
+    // regular expression: compiling one costs start-up half a megabyte.
+    for (const QString &file : QDir(QLatin1String(TranslationFolder)).entryList(QDir::Files))
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            spoken.append(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
     return spoken;
 }
 

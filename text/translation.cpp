@@ -12,8 +12,9 @@ namespace {
 // widgets' words are Qt Base's.
 constexpr char QtTranslationName[] = "qtbase_";
 
-// The translators of the translation that lives now; none for Polish
-// texts, none for Qt's English.
+// The translation that lives now, and its translators; none for Polish
+// texts, none for Qt's English or before Qt's words are needed.
+TTranslation *Current = nullptr;
 QTranslator *GameTranslator = nullptr;
 QTranslator *QtTranslator = nullptr;
 
@@ -29,15 +30,14 @@ std::unique_ptr<QTranslator> Loaded(const QString &file, const QString &folder =
 } // namespace
 
 TTranslation::TTranslation(const QString &language)
+    : FLanguage(language)
 {
     // Only a broken build lacks the game's own; the game then speaks Polish.
     if (language != PolishLanguage)
         FGameTranslator = Loaded(TranslationResource(language));
-    if (language != EnglishLanguage)
-        FQtTranslator =
-            Loaded(QLatin1String(QtTranslationName) + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Current = this;
     GameTranslator = FGameTranslator.get();
-    QtTranslator = FQtTranslator.get();
+    QtTranslator = nullptr;
 
     // The routine runs at once for an application object that exists, and
     // for each one made from then on as it is made; a translation that comes
@@ -54,8 +54,20 @@ TTranslation::TTranslation(const QString &language)
 TTranslation::~TTranslation()
 {
     // The translators themselves leave the application object as they go.
+    Current = nullptr;
     GameTranslator = nullptr;
     QtTranslator = nullptr;
+}
+
+void TTranslation::NeedQtWords()
+{
+    if (!Current || Current->FQtTranslator || Current->FLanguage == QLatin1String(EnglishLanguage))
+        return;
+    Current->FQtTranslator = Loaded(QLatin1String(QtTranslationName) + Current->FLanguage,
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QtTranslator = Current->FQtTranslator.get();
+    if (QtTranslator && QCoreApplication::instance())
+        QCoreApplication::installTranslator(QtTranslator);
 }
 
 QString TTranslation::translate(const char *context, const char *sourceText)

@@ -15,8 +15,10 @@ class QTranslator;
 // of them; any other language loads the one built into the program's
 // resources (translations/), so that nothing of the game's is looked up on
 // disk. Qt's words are English: every other language loads Qt's translation
-// from Qt's folder of translations (Debian's qt6-translations-l10n). Where
-// that is missing, Qt's words stay English and the game goes on.
+// from Qt's folder of translations (Debian's qt6-translations-l10n), the
+// first time a window that can show them is made (NeedQtWords): the main
+// window shows none. Where it is missing, Qt's words stay English and the
+// game goes on.
 //
 // Every application object that exists or is made while it lives gets the
 // translations, so that tr() and QCoreApplication::translate() find them.
@@ -38,9 +40,15 @@ public:
     // reads its texts the same way.
     static QString translate(const char *context, const char *sourceText);
 
+    // Qt's own words in the language spoken, for a window that can show them
+    // (a dialog's context menus and standard buttons, a file dialog): loaded
+    // and given to the application object the first time it is asked.
+    static void NeedQtWords();
+
 private:
     static void GiveToApplication();
 
+    const QString FLanguage;
     std::unique_ptr<QTranslator> FGameTranslator;
     std::unique_ptr<QTranslator> FQtTranslator;
 };

@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "translation.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -34,6 +36,7 @@ QFont TitleFont()
 TMessageBox::TMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent)
     : QMessageBox(icon, title, text, QMessageBox::Ok, parent)
 {
+    TTranslation::NeedQtWords();
     // A plain box: some styles give a standard button a picture of its own.
     button(QMessageBox::Ok)->setIcon(QIcon());
 

@@ -1,6 +1,7 @@
 #include "okdialog.h"
 
 #include "placement.h"
+#include "translation.h"
 
 #include <QKeyEvent>
 
@@ -9,6 +10,7 @@ TOkDialog::TOkDialog(int clientWidth, int clientHeight, QWidget *parent, TEscape
                           | Qt::WindowCloseButtonHint)
     , FEscape(escape)
 {
+    TTranslation::NeedQtWords();
     setFixedSize(clientWidth, clientHeight);
     CentreOnScreen(this);
 }

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -194,8 +193,6 @@ void CloseWindowSystem(std::unique_ptr<TGameApplication> application)
     // finish, most often when the game ends soon after it starts. The game
     // has nothing left to do by now, and the compositor tidies up after a
     // client that has gone, so the process ends at once instead.
-    std::cout.flush();
-    std::cerr.flush();
     static_cast<void>(std::fflush(nullptr));
 #ifdef ZEMBLIKI_SANITIZE
     // What ending at once would skip under the sanitizers.

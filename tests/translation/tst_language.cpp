@@ -166,7 +166,8 @@ QString QtWord()
 
 // main() makes the translation before the application object; a test may
 // make one while an application object exists. Either way the object gets
-// the game's words and Qt's, and loses them with the translation.
+// the game's words, Qt's once a window that shows them asks, and loses them
+// with the translation.
 void TestLanguage::translationReachesTheApplicationObject()
 {
     int argc = 1;
@@ -175,6 +176,7 @@ void TestLanguage::translationReachesTheApplicationObject()
     {
         const TTranslation english(EnglishLanguage);
         const QCoreApplication application(argc, argv);
+        TTranslation::NeedQtWords();
         QCOMPARE(GameWord(), QStringLiteral("Game"));
         QCOMPARE(QtWord(), QStringLiteral("Select All"));
     }
@@ -183,6 +185,9 @@ void TestLanguage::translationReachesTheApplicationObject()
     {
         const TTranslation polish(PolishLanguage);
         QCOMPARE(GameWord(), QStringLiteral("Gra"));
+        QCOMPARE(QtWord(), QStringLiteral("Select All"));
+        TTranslation::NeedQtWords();
+        TTranslation::NeedQtWords();
         QCOMPARE(QtWord(), QStringLiteral("Zaznacz wszystko"));
     }
     {
