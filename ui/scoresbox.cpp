@@ -88,7 +88,8 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
     for (const int column : {clPlace, clPoints})
         list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
+    // Each row takes its own height (no uniform row heights): the name field
+    // in the new row needs more than a line of text, wherever the row stands.
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setFocusPolicy(Qt::NoFocus);
