@@ -24,8 +24,8 @@ TScoreReport FullLevel(int place, TScore &justEnded)
 {
     TScoreReport report;
     for (int rank = 1; rank <= 10; ++rank) {
-        const TScore score{glExpert, 1000 - rank * 10, 1'797'410'727 + rank, Players[rank % 5], std::nullopt,
-                           std::uint64_t(rank)};
+        const TScore score{glExpert,          1000 - rank * 10, 1'797'410'727 + rank,
+                           Players[rank % 5], std::nullopt,     std::uint64_t(rank)};
         report.Table.Add(score);
         if (rank == place)
             justEnded = score;

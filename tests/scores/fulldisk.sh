@@ -106,6 +106,16 @@ cp "$file" "$work/before"
 mount -o remount,bind,ro "$disk"
 expect_refused "read-only disk" "dysk jest tylko do odczytu"
 
+# Read-only where the game's folder is still to be made: the cause named is
+# the one mkdir gave, not what a look at the missing folder says after it.
+status=0
+"$recorder" "$disk/unmade/zembliki/scores.txt" 1:300 2>"$work/said" || status=$?
+[ "$status" -eq 1 ] || fail "no folder, read-only disk: the recorder ended with $status: $(cat "$work/said")"
+grep -qF "Nie udało się zapisać wyniku: dysk jest tylko do odczytu." "$work/said" ||
+    fail "no folder, read-only disk: it said: $(cat "$work/said")"
+[ ! -e "$disk/unmade" ] || fail "no folder, read-only disk: a folder was made"
+echo "read-only disk, the game's folder still to be made: refused (dysk jest tylko do odczytu)"
+
 # A result that would not make a full level needs no disk that can be
 # written: it is no loss, and nothing is said.
 "$recorder" "$file" 2:5 2>"$work/said" || fail "a result out of the table failed: $(cat "$work/said")"

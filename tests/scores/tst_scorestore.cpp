@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TScoreProblem::TKind)
 
@@ -64,6 +65,7 @@ private slots:
     void aNewNameGoesToTheVeryResultOnly();
     void cannotWriteKeepsTheResultForTheRun_data();
     void cannotWriteKeepsTheResultForTheRun();
+    void aFolderThatCannotBeMadeSaysWhy();
 
     void aCopyHoldingTheLockIsWaitedFor();
     void aResultOutOfTheTableNeedsNoLock();
@@ -411,6 +413,25 @@ void TestScoreStore::cannotWriteKeepsTheResultForTheRun()
     QVERIFY(!saved.Report.Unsaved);
     QCOMPARE(ReadAll(file), FileWith({Result(150), Result(90), Result(40)}));
     QVERIFY(ScoreText::Problem(store.Load()).isEmpty());
+}
+
+// The game's folder cannot be made where the player may not write: the
+// cause named is the one the system gave for the folder, not what a later
+// look at the disk left behind. (Root may write anywhere; the read-only disk
+// is scores_fulldisk's.)
+void TestScoreStore::aFolderThatCannotBeMadeSaysWhy()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may write in any folder");
+    const QString share = FHome->filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(share));
+    QVERIFY(QFile::setPermissions(share, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    qputenv("XDG_DATA_HOME", share.toUtf8());
+
+    const TScoreProblem failed = TScoreStore().Record(Result(150)).Report.Failed;
+    QVERIFY(QFile::setPermissions(share, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(failed, (TScoreProblem{TScoreProblem::spMakeFolder, EACCES, share, 0}));
+    QCOMPARE(ScoreText::FailureReason(failed), QStringLiteral("brak uprawnień do zapisu w „%1”").arg(share));
 }
 
 // A copy that holds the lock is waited for, never robbed of it: a save that
