@@ -12,6 +12,7 @@ TBestScoresAnswer BestScoresAnswer()
     TBestScoresAnswer answer;
     answer.Text = ScoreText::Table(report.Table).toStdString();
     if (const QString problem = ScoreText::Problem(report); !problem.isEmpty())
-        answer.Problem = "zembliki: " + store.Path().toStdString() + ": " + problem.toStdString();
+        answer.Problem =
+            "zembliki: " + ScoreText::QuotedPath(store.Path()).toStdString() + ": " + problem.toStdString();
     return answer;
 }

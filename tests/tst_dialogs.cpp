@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -179,6 +181,7 @@ private slots:
     void clientAreaStandsWhereThePlayerAsked_data();
     void clientAreaStandsWhereThePlayerAsked();
     void messageBoxesLeaveRoomForTheirTitle();
+    void messageBoxTextStandsAtTheMargin();
     void onlyAFinishedFrameCounts_data();
     void onlyAFinishedFrameCounts();
 };
@@ -820,7 +823,7 @@ void TestDialogs::recordAsksForTheName()
     QCOMPARE(levels->currentIndex(), int(glIntermediate));
     const auto *place = Child<QLabel>(&box, QStringLiteral("Place"));
     QVERIFY(place);
-    QCOMPARE(place->text(), QStringLiteral("<b>Twój wynik: 2. miejsce na poziomie Średniozaawansowany.</b><br>"
+    QCOMPARE(place->text(), QStringLiteral("<b>Twój wynik zajął 2. miejsce na poziomie „Średniozaawansowany”.</b><br>"
                                            "Wpisz swoje imię i naciśnij Enter."));
     QVERIFY(place->geometry().bottom() < levels->geometry().top());
     auto *name = Child<QLineEdit>(&box, QStringLiteral("PlayerName"));
@@ -1038,6 +1041,27 @@ void TestDialogs::messageBoxesLeaveRoomForTheirTitle()
     // pixels), which openbox's icon and three buttons do not fit.
     QVERIFY(TMessageBox::TitleBarWidth(QStringLiteral("Zembliki"))
             > QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Zembliki")) + 100);
+}
+
+// A box without an icon leaves no room for one: its text begins at the
+// box's margin.
+void TestDialogs::messageBoxTextStandsAtTheMargin()
+{
+    TMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), QStringLiteral("Koniec gry!"), nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const QImage image = box.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb background = image.pixel(0, 0);
+    int ink = image.width();
+    for (int y = int(label->geometry().top() * ratio); y < int(label->geometry().bottom() * ratio); ++y)
+        for (int x = 0; x < ink; ++x)
+            if (image.pixel(x, y) != background)
+                ink = x;
+    const int margin = box.layout()->contentsMargins().left();
+    QVERIFY2(std::abs(ink / ratio - margin) <= 2, qPrintable(QStringLiteral("%1, %2").arg(ink / ratio).arg(margin)));
 }
 
 // A window is placed for its frame only once the window manager has

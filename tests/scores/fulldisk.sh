@@ -53,7 +53,7 @@ expect_refused() {
     local status=0
     "$recorder" "$file" 1:300 2>"$work/said" || status=$?
     [ "$status" -eq 1 ] || fail "$1: the recorder ended with $status: $(cat "$work/said")"
-    grep -qF "Nie udało się zapisać wyniku: $2. Gra pamięta go do zamknięcia." "$work/said" ||
+    grep -qF "Nie udało się zapisać wyniku: $2. Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie." "$work/said" ||
         fail "$1: it said: $(cat "$work/said")"
     cmp "$work/before" "$file" || fail "$1: the old file changed"
     local others

@@ -46,6 +46,8 @@ private slots:
 
     void scoresCommand_data();
     void scoresCommand();
+    void scoresCommandSaysEveryCauseInTheGamesWords_data();
+    void scoresCommandSaysEveryCauseInTheGamesWords();
 };
 
 void TestScoreCopies::initTestCase()
@@ -242,8 +244,10 @@ void TestScoreCopies::aStalledCopyIsWaitedForAndToldAsSuch()
         QVERIFY(other->waitForReadyRead(10000));
         said += other->readAll();
     }
-    QCOMPARE(said, QByteArray(2, 'x').replace("x", "Nie udało się zapisać wyniku: plik wyników zajmuje inna "
-                                                   "uruchomiona kopia gry. Gra pamięta go do zamknięcia.\n"));
+    QCOMPARE(said,
+             QByteArray(2, 'x').replace(
+                 "x", "Nie udało się zapisać wyniku: plik wyników zajmuje inna "
+                      "uruchomiona kopia gry. Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.\n"));
     QVERIFY(stalled->waitForFinished(30000));
     QCOMPARE(stalled->exitCode(), 0);
     for (const auto &other : others) {
@@ -390,12 +394,43 @@ void TestScoreCopies::scoresCommand()
         QCOMPARE(answer.Err, QString());
     } else {
         QCOMPARE(answer.Err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(answer.Err.startsWith(QStringLiteral("zembliki: %1: ").arg(FFile)), qPrintable(answer.Err));
+        QVERIFY2(answer.Err.startsWith(QStringLiteral("zembliki: „%1”: ").arg(FFile)), qPrintable(answer.Err));
         QVERIFY2(answer.Err.contains(complaint), qPrintable(answer.Err));
     }
     // Reading changes nothing.
     if (!file.isNull())
         QCOMPARE(ReadAll(FFile), file);
+}
+
+// What no window foresees, in the game's words too: a socket where the file
+// should be, and a folder whose name is longer than any the system takes.
+void TestScoreCopies::scoresCommandSaysEveryCauseInTheGamesWords_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("a socket") << "socket"
+                              << "W miejscu pliku wyników jest coś, co nie jest zwykłym plikiem.";
+    QTest::newRow("a name too long") << "long"
+                                     << "Nie można odczytać pliku wyników: za długa nazwa pliku lub ścieżka.";
+}
+
+void TestScoreCopies::scoresCommandSaysEveryCauseInTheGamesWords()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, complaint);
+    if (place == QLatin1String("socket")) {
+        QVERIFY(QDir().mkpath(FFolder));
+        QVERIFY(MakeSocket(FFile));
+        const TAnswer answer = ScoresCommand();
+        QCOMPARE(answer.ExitCode, 0);
+        QCOMPARE(answer.Err, QStringLiteral("zembliki: „%1”: %2\n").arg(FFile, complaint));
+        return;
+    }
+    const QString home = FHome->filePath(QString(300, QLatin1Char('d')));
+    qputenv("XDG_DATA_HOME", home.toUtf8());
+    const TAnswer answer = ScoresCommand();
+    QCOMPARE(answer.ExitCode, 0);
+    QVERIFY2(answer.Err.endsWith(QStringLiteral("”: %1\n").arg(complaint)), qPrintable(answer.Err));
 }
 
 QTEST_GUILESS_MAIN(TestScoreCopies)

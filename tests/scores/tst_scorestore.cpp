@@ -27,14 +27,16 @@ Q_DECLARE_METATYPE(TScoreProblem::TKind)
 
 namespace {
 
-// Makes what a test puts somewhere: a file with some bytes, a folder, a pipe
-// or a link that leads nowhere.
+// Makes what a test puts somewhere: a file with some bytes, a folder, a pipe,
+// a socket (which no one listens on) or a link that leads nowhere.
 bool Make(const QString &kind, const QString &path)
 {
     if (kind == QLatin1String("folder"))
         return QDir().mkpath(path + QStringLiteral("/inside"));
     if (kind == QLatin1String("pipe"))
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("socket"))
+        return MakeSocket(path);
     if (kind == QLatin1String("dangling"))
         return QFile::link(path + QStringLiteral(".gone"), path);
     return false;
@@ -202,6 +204,7 @@ void TestScoreStore::damagedFileIsKeptAside_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << 200 << QList<int>{200};
     QTest::newRow("a link that leads nowhere") << "dangling" << QByteArray() << 200 << QList<int>{200};
     QTest::newRow("a pipe") << "pipe" << QByteArray() << 200 << QList<int>{200};
+    QTest::newRow("a socket") << "socket" << QByteArray() << 200 << QList<int>{200};
 }
 
 void TestScoreStore::damagedFileIsKeptAside()
@@ -570,29 +573,31 @@ void TestScoreStore::problemsInTheGamesWords_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("said");
     QTest::newRow("full") << TScoreProblem::spWrite << ENOSPC
-                          << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do zamknięcia.";
+                          << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra zachowa wynik do zamknięcia i "
+                             "spróbuje zapisać go ponownie.";
     QTest::newRow("over the quota") << TScoreProblem::spWrite << EDQUOT
-                                    << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do "
-                                       "zamknięcia.";
+                                    << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra zachowa wynik do "
+                                       "zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("read-only") << TScoreProblem::spLock << EROFS
-                               << "Nie udało się zapisać wyniku: dysk jest tylko do odczytu. Gra pamięta go do "
-                                  "zamknięcia.";
+                               << "Nie udało się zapisać wyniku: dysk jest tylko do odczytu. Gra zachowa wynik do "
+                                  "zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("no permission for the lock")
         << TScoreProblem::spLock << EACCES
-        << "Nie udało się zapisać wyniku: brak uprawnień do zapisu w „/dom/gra”. Gra pamięta go do zamknięcia.";
-    QTest::newRow("a file for a folder")
-        << TScoreProblem::spMakeFolder << ENOTDIR
-        << "Nie udało się zapisać wyniku: „/dom/gra” jest plikiem, a nie folderem. Gra pamięta go do zamknięcia.";
+        << "Nie udało się zapisać wyniku: brak uprawnień do zapisu w „/dom/gra”. Gra zachowa wynik do zamknięcia i "
+           "spróbuje zapisać go ponownie.";
+    QTest::newRow("a file for a folder") << TScoreProblem::spMakeFolder << ENOTDIR
+                                         << "Nie udało się zapisać wyniku: „/dom/gra” jest plikiem, a nie folderem. "
+                                            "Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("the data did not reach the disk")
         << TScoreProblem::spFlush << EIO
-        << "Nie udało się zapisać wyniku: zapis nie dotarł na dysk (błąd wejścia-wyjścia). Gra pamięta go do "
-           "zamknięcia.";
+        << "Nie udało się zapisać wyniku: zapis nie dotarł na dysk (błąd wejścia-wyjścia). Gra zachowa wynik do "
+           "zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("another copy") << TScoreProblem::spLockBusy << 0
                                   << "Nie udało się zapisać wyniku: plik wyników zajmuje inna uruchomiona kopia gry. "
-                                     "Gra pamięta go do zamknięcia.";
+                                     "Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("too many links") << TScoreProblem::spReplace << ELOOP
-                                    << "Nie udało się zapisać wyniku: za dużo dowiązań („/dom/gra”). Gra pamięta go "
-                                       "do zamknięcia.";
+                                    << "Nie udało się zapisać wyniku: za dużo dowiązań („/dom/gra”). Gra zachowa wynik "
+                                       "do zamknięcia i spróbuje zapisać go ponownie.";
 }
 
 void TestScoreStore::problemsInTheGamesWords()
