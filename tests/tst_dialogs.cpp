@@ -28,11 +28,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -120,6 +122,19 @@ QStringList Paragraphs(const QTextDocument *document)
 
 } // namespace
 
+// A translation of OK alone, into a word as long as any language's.
+class TLongOK : public QTranslator
+{
+public:
+    static inline const QString Word = QStringLiteral("Zur Kenntnis genommen");
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(sourceText, "OK") == 0 ? Word : QString();
+    }
+};
+
 // Stands in for the browser: records every address the game asks to open.
 class TUrlCatcher : public QObject
 {
@@ -171,6 +186,8 @@ private slots:
     void recordAsksForTheName();
     void okButtonsHaveNoPicture_data();
     void okButtonsHaveNoPicture();
+    void okButtonsFitALongerWord_data();
+    void okButtonsFitALongerWord();
     void windowsOpenCentredFrameIncluded_data();
     void windowsOpenCentredFrameIncluded();
     void oversizedWindowKeepsItsTitleBarOnScreen();
@@ -865,6 +882,34 @@ void TestDialogs::okButtonsHaveNoPicture()
     QVERIFY(ok);
     QVERIFY(ok->icon().isNull());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
+}
+
+// A translation whose OK is a longer word than the window was drawn for,
+// as German's is: the button widens about its middle to show it whole, and
+// stays within its window.
+void TestDialogs::okButtonsFitALongerWord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rules") << Rules;
+    QTest::newRow("about") << About;
+    QTest::newRow("scores") << Scores;
+}
+
+void TestDialogs::okButtonsFitALongerWord()
+{
+    QFETCH(QString, kind);
+    const int middle = Child<QPushButton>(MakeDialog(kind).get(), QStringLiteral("OKButton"))->geometry().center().x();
+    TLongOK longOK;
+    QVERIFY(QCoreApplication::installTranslator(&longOK));
+    const auto dialog = MakeDialog(kind);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto *ok = Child<QPushButton>(dialog.get(), QStringLiteral("OKButton"));
+    QCOMPARE(ok->text(), TLongOK::Word);
+    const int margins = 2 * ok->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, ok);
+    QVERIFY2(ok->fontMetrics().horizontalAdvance(ok->text()) + margins <= ok->width(), qPrintable(ok->text()));
+    QVERIFY(ok->parentWidget()->rect().contains(ok->geometry()));
+    QVERIFY(std::abs(ok->geometry().center().x() - middle) <= 1);
 }
 
 // Centred on the screen with the frame, not the client area alone.

@@ -181,6 +181,7 @@ void TScoresBox::Arrange()
     }
     const int buttonTop = std::max(y + Margin, ClientHeight - ButtonHeight - Margin);
     OKButton->setGeometry((ClientWidth - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight);
+    FitToItsText(OKButton);
     const int height = buttonTop + ButtonHeight + Margin;
     if (height != this->height()) {
         setFixedSize(ClientWidth, height);
