@@ -112,9 +112,10 @@ TCommandLine WrongCommandLine(const std::string &what)
 {
     TCommandLine result;
     result.Action = TCommandLine::caWrong;
-    //: A wrong command line, one line on the terminal: %1 is what is wrong
-    //: (one of the texts that follow); zembliki --help stays as it is.
-    result.Error = Filled(TTranslation::translate("CommandLine", "zembliki: %1. Zobacz: zembliki --help"), {what});
+    //: A wrong command line, one line on the terminal: %1 is what is wrong,
+    //: a sentence (one of the texts that follow); zembliki --help stays as it
+    //: is, in the quotation marks of the language.
+    result.Error = Filled(TTranslation::translate("CommandLine", "zembliki: %1. Zobacz „zembliki --help”."), {what});
     return result;
 }
 
@@ -131,8 +132,9 @@ TCommandLine WrongGeometry(std::string_view text)
 {
     //: The value of -geometry or -qwindowgeometry, where the window goes,
     //: cannot be read: %1 is the value, quoted; +100+50 stays as it is.
-    return WrongCommandLine(Filled(
-        TTranslation::translate("CommandLine", "%1 nie jest poprawną geometrią okna, np. +100+50"), {Quoted(text)}));
+    return WrongCommandLine(
+        Filled(TTranslation::translate("CommandLine", "%1 nie jest poprawną geometrią okna (oczekiwano np. +100+50)"),
+               {Quoted(text)}));
 }
 
 std::string_view OptionName(std::string_view argument)
@@ -193,7 +195,7 @@ std::optional<TCommandLine> TakeQtOption(TCommandLine &result, std::string_view 
         //: One of Qt's options (such as -style) came last, without its
         //: value: %1 is the option, quoted.
         return WrongCommandLine(
-            Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga wartości"), {Quoted(argument)}));
+            Filled(TTranslation::translate("CommandLine", "Opcja %1 wymaga wartości"), {Quoted(argument)}));
     if (IsOneOf(OptionName(argument), GeometryOptions)) {
         ++i;
         const std::string_view geometry = argv[i] ? argv[i] : "";
@@ -230,7 +232,7 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
             //: An argument that is no option, after the course file: %1 is the
             //: argument, quoted.
             return WrongCommandLine(
-                Filled(TTranslation::translate("CommandLine", "nieoczekiwany argument %1"), {Quoted(argument)}));
+                Filled(TTranslation::translate("CommandLine", "Nieoczekiwany argument %1"), {Quoted(argument)}));
         }
 
         if (argument == "--") {
@@ -244,7 +246,7 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
                 //: --seed came last, without its number: %1 is the option,
                 //: quoted.
                 return WrongCommandLine(
-                    Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga liczby"), {Quoted(argument)}));
+                    Filled(TTranslation::translate("CommandLine", "Opcja %1 wymaga liczby"), {Quoted(argument)}));
             const std::string_view seed = attached ? argument.substr(7) : std::string_view(argv[++i]);
             result.Seed = ReadSeed(seed);
             if (!result.Seed)
@@ -254,11 +256,11 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
                 //: --replay or --export-course came last, without its value:
                 //: %1 is the option, quoted.
                 return WrongCommandLine(
-                    Filled(TTranslation::translate("CommandLine", "opcja %1 wymaga wartości"), {Quoted(argument)}));
+                    Filled(TTranslation::translate("CommandLine", "Opcja %1 wymaga wartości"), {Quoted(argument)}));
             const std::string_view value = argv[++i] ? argv[i] : "";
             if (argument == "--replay" && result.ReplayFile)
                 return WrongCommandLine(
-                    Filled(TTranslation::translate("CommandLine", "nieoczekiwany argument %1"), {Quoted(value)}));
+                    Filled(TTranslation::translate("CommandLine", "Nieoczekiwany argument %1"), {Quoted(value)}));
             if (argument == "--replay") {
                 result.ReplayFile = std::string(value);
             } else if (!ReadResultPlace(value, result)) {
@@ -278,7 +280,7 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
         } else {
             //: %1 is the option, quoted.
             return WrongCommandLine(
-                Filled(TTranslation::translate("CommandLine", "nieznana opcja %1"), {Quoted(argument)}));
+                Filled(TTranslation::translate("CommandLine", "Nieznana opcja %1"), {Quoted(argument)}));
         }
     }
     return result;
@@ -289,7 +291,7 @@ std::string HelpText()
     //: --help; the option names and $XDG_DATA_HOME stay as they are.
     return Filled(TTranslation::translate(
                       "CommandLine", "Użycie: zembliki [OPCJA...] [PLIK]\n"
-                                     "Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie\n"
+                                     "Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, póki nie minie\n"
                                      "30 sekund.\n"
                                      "\n"
                                      "Opcje:\n"
@@ -302,8 +304,8 @@ std::string HelpText()
                                      "      --export-course POZIOM:MIEJSCE\n"
                                      "                     wypisuje przebieg wyniku, np. expert:1, jako plik\n"
                                      "      --replay PLIK  pokazuje grę z pliku przebiegu (tak samo sam PLIK)\n"
-                                     "      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do %1)\n"
-                                     "                     zamiast zegarem: ta sama liczba daje te same Zembliki\n"
+                                     "      --seed LICZBA  ustala ziarno losowania (od 0 do %1) zamiast brać\n"
+                                     "                     je z zegara: ta sama liczba daje te same Zembliki\n"
                                      "                     w tych samych miejscach\n"
                                      "\n"
                                      "Działają też standardowe opcje Qt, np. -platform, -style, -display.\n"

@@ -2,7 +2,6 @@
 
 #include "courseplayer.h"
 #include "diskfile.h"
-#include "quoting.h"
 #include "scorefile.h"
 #include "scorestore.h"
 #include "scoretext.h"
@@ -19,7 +18,7 @@ namespace {
 // "„FILE”: WHAT", what the game says about a file.
 std::string AboutFile(const QString &path, const QString &what)
 {
-    return Quoted(path.toStdString(), 160) + ": " + what.toStdString();
+    return (ScoreText::QuotedPath(path) + QStringLiteral(": ") + what).toStdString();
 }
 
 std::string FileLine(const QString &path, const QString &what)
@@ -80,7 +79,7 @@ TScoresAnswer ExportCourseAnswer(TGameLevel level, int place)
         //: course: %1 the level, %2 the place.
         answer.Problem =
             "zembliki: "
-            + TTranslation::translate("ScoreText", "na poziomie %1 na miejscu %2 nie ma wyniku z przebiegiem gry.")
+            + TTranslation::translate("ScoreText", "Na poziomie %1 na miejscu %2 nie ma wyniku z przebiegiem gry.")
                   .arg(ScoreText::LevelName(level), QString::number(place))
                   .toStdString();
         answer.ExitCode = 1;
@@ -107,7 +106,7 @@ TCourseToWatch ReadCourseToWatch(const std::string &path)
     TCourseToWatch watch;
     if (course.Problem)
         //: A course file that cannot be watched: %1 why, as the end of a sentence.
-        watch.Problem = AboutFile(name, TTranslation::translate("ScoreText", "nie można obejrzeć przebiegu gry: %1.")
+        watch.Problem = AboutFile(name, TTranslation::translate("ScoreText", "Nie można obejrzeć przebiegu gry: %1.")
                                             .arg(ScoreText::CourseFileProblem(course.Problem)));
     else
         watch.Score = course.Score;

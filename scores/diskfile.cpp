@@ -134,6 +134,9 @@ TRead Read(const QString &path, qint64 limit)
         const bool isLink = ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode);
         if (isLink && (error == ENOENT || error == ELOOP))
             file.Problem = {TScoreProblem::spBrokenLink, 0, path};
+        else if (error == ENXIO)
+            // A socket, or a device without its hardware: no file opens there.
+            file.Problem = {TScoreProblem::spNotAFile, 0, path};
         else if (error != ENOENT)
             file.Problem = {TScoreProblem::spUnreadable, error, path};
         return file;

@@ -21,21 +21,25 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -118,6 +122,19 @@ QStringList Paragraphs(const QTextDocument *document)
 
 } // namespace
 
+// A translation of OK alone, into a word as long as any language's.
+class TLongOK : public QTranslator
+{
+public:
+    static inline const QString Word = QStringLiteral("Zur Kenntnis genommen");
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(sourceText, "OK") == 0 ? Word : QString();
+    }
+};
+
 // Stands in for the browser: records every address the game asks to open.
 class TUrlCatcher : public QObject
 {
@@ -169,6 +186,8 @@ private slots:
     void recordAsksForTheName();
     void okButtonsHaveNoPicture_data();
     void okButtonsHaveNoPicture();
+    void okButtonsFitALongerWord_data();
+    void okButtonsFitALongerWord();
     void windowsOpenCentredFrameIncluded_data();
     void windowsOpenCentredFrameIncluded();
     void oversizedWindowKeepsItsTitleBarOnScreen();
@@ -179,6 +198,7 @@ private slots:
     void clientAreaStandsWhereThePlayerAsked_data();
     void clientAreaStandsWhereThePlayerAsked();
     void messageBoxesLeaveRoomForTheirTitle();
+    void messageBoxTextStandsAtTheMargin();
     void onlyAFinishedFrameCounts_data();
     void onlyAFinishedFrameCounts();
 };
@@ -820,7 +840,7 @@ void TestDialogs::recordAsksForTheName()
     QCOMPARE(levels->currentIndex(), int(glIntermediate));
     const auto *place = Child<QLabel>(&box, QStringLiteral("Place"));
     QVERIFY(place);
-    QCOMPARE(place->text(), QStringLiteral("<b>Twój wynik: 2. miejsce na poziomie Średniozaawansowany.</b><br>"
+    QCOMPARE(place->text(), QStringLiteral("<b>Twój wynik zajął 2. miejsce na poziomie „Średniozaawansowany”.</b><br>"
                                            "Wpisz swoje imię i naciśnij Enter."));
     QVERIFY(place->geometry().bottom() < levels->geometry().top());
     auto *name = Child<QLineEdit>(&box, QStringLiteral("PlayerName"));
@@ -862,6 +882,38 @@ void TestDialogs::okButtonsHaveNoPicture()
     QVERIFY(ok);
     QVERIFY(ok->icon().isNull());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
+}
+
+// A translation whose OK is a longer word than the window was drawn for,
+// as German's is: the button widens about its middle to show it whole (the
+// best scores window's, at the right, to the left), and stays within its
+// window.
+void TestDialogs::okButtonsFitALongerWord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rules") << Rules;
+    QTest::newRow("about") << About;
+    QTest::newRow("scores") << Scores;
+}
+
+void TestDialogs::okButtonsFitALongerWord()
+{
+    QFETCH(QString, kind);
+    const QRect before = Child<QPushButton>(MakeDialog(kind).get(), QStringLiteral("OKButton"))->geometry();
+    TLongOK longOK;
+    QVERIFY(QCoreApplication::installTranslator(&longOK));
+    const auto dialog = MakeDialog(kind);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto *ok = Child<QPushButton>(dialog.get(), QStringLiteral("OKButton"));
+    QCOMPARE(ok->text(), TLongOK::Word);
+    const int margins = 2 * ok->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, ok);
+    QVERIFY2(ok->fontMetrics().horizontalAdvance(ok->text()) + margins <= ok->width(), qPrintable(ok->text()));
+    QVERIFY(ok->parentWidget()->rect().contains(ok->geometry()));
+    if (kind == Scores)
+        QCOMPARE(ok->geometry().right(), before.right());
+    else
+        QVERIFY(std::abs(ok->geometry().center().x() - before.center().x()) <= 1);
 }
 
 // Centred on the screen with the frame, not the client area alone.
@@ -1038,6 +1090,27 @@ void TestDialogs::messageBoxesLeaveRoomForTheirTitle()
     // pixels), which openbox's icon and three buttons do not fit.
     QVERIFY(TMessageBox::TitleBarWidth(QStringLiteral("Zembliki"))
             > QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Zembliki")) + 100);
+}
+
+// A box without an icon leaves no room for one: its text begins at the
+// box's margin.
+void TestDialogs::messageBoxTextStandsAtTheMargin()
+{
+    TMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zembliki"), QStringLiteral("Koniec gry!"), nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const QImage image = box.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb background = image.pixel(0, 0);
+    int ink = image.width();
+    for (int y = int(label->geometry().top() * ratio); y < int(label->geometry().bottom() * ratio); ++y)
+        for (int x = 0; x < ink; ++x)
+            if (image.pixel(x, y) != background)
+                ink = x;
+    const int margin = box.layout()->contentsMargins().left();
+    QVERIFY2(std::abs(ink / ratio - margin) <= 2, qPrintable(QStringLiteral("%1, %2").arg(ink / ratio).arg(margin)));
 }
 
 // A window is placed for its frame only once the window manager has

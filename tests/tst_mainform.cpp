@@ -945,7 +945,7 @@ void TestMainForm::gameRunOutIsRecordedWhileTheBoxIsOpen()
     QVERIFY(scores.Table().Level(glIntermediate).empty());
     QCOMPARE(record.Level, int(glExpert));
     QCOMPARE(record.StandingOut, QStringList{"2: -120"});
-    QVERIFY2(record.Place.contains(QStringLiteral("1. miejsce na poziomie Ekspert")), qPrintable(record.Place));
+    QVERIFY2(record.Place.contains(QStringLiteral("1. miejsce na poziomie „Ekspert”")), qPrintable(record.Place));
     QVERIFY(record.Problem.isEmpty());
 
     // A better one at the checked level; then another level is checked, and
@@ -1151,7 +1151,9 @@ void TestMainForm::afterTheBoxOnlyWhatMatters_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("out of the table") << false << QString();
     QTest::newRow("out of the table, and earlier ones not saved")
-        << true << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do zamknięcia.";
+        << true
+        << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra zachowa wynik do zamknięcia i spróbuje zapisać go "
+           "ponownie.";
 }
 
 void TestMainForm::afterTheBoxOnlyWhatMatters()
@@ -1206,7 +1208,7 @@ void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd()
     });
     QCOMPARE(record.StandingOut, QStringList{"1: -70"});
     QCOMPARE(record.Problem, QStringLiteral("Nie udało się zapisać wyniku: „%1” jest plikiem, a nie folderem. Gra "
-                                            "pamięta go do zamknięcia.")
+                                            "zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.")
                                  .arg(blocker.fileName()));
 
     if (clearedBeforeClosing)
@@ -1227,7 +1229,7 @@ void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd()
         QVERIFY(scores.Exist());
     } else {
         const QString expected = QStringLiteral("Nie udało się zapisać wyników w folderze „%1”: „%2” jest plikiem, a "
-                                                "nie folderem. Niezapisane wyniki przepadają wraz z zamknięciem gry.")
+                                                "nie folderem. Niezapisane wyniki zostaną utracone.")
                                      .arg(QFileInfo(TScoreStore().Path()).absolutePath(), blocker.fileName());
         QCOMPARE(lost, expected);
         QCOMPARE(box, QStringLiteral("LostScoresBox ") + expected);

@@ -30,14 +30,6 @@ QString Padded(const QString &cell, int width, int column)
     return IsNumberColumn(column) ? room + cell : cell + room;
 }
 
-// The longest path a message names whole, in characters.
-constexpr std::size_t PathLimit = 160;
-
-QString QuotedPath(const QString &path)
-{
-    return QString::fromStdString(Quoted(path.toStdString(), PathLimit));
-}
-
 // After a save that kept aside what stood in the file's place, or in its
 // lock's; `aside` is its new name.
 QString SetAsideText(const TScoreProblem &aside)
@@ -117,7 +109,28 @@ QString FileText(const TScoreProblem &file)
     return {};
 }
 
+// A place in a level's table, 1 to 10, as an ordinal number: languages
+// write them each their own way (6., 6th), so the translation lists all ten.
+QString Ordinal(int place)
+{
+    //: The places in a level's best scores, 1 to 10, as ordinal numbers,
+    //: separated by spaces, as "Twój wynik zajął %1 miejsce" puts them.
+    const QStringList ordinals =
+        TTranslation::translate("ScoreText", "1. 2. 3. 4. 5. 6. 7. 8. 9. 10.").split(QLatin1Char(' '));
+    if (place >= 1 && place <= ordinals.size())
+        return ordinals[place - 1];
+    return QString::number(place);
+}
+
+// The longest path a message names whole, in characters.
+constexpr std::size_t PathLimit = 160;
+
 } // namespace
+
+QString QuotedPath(const QString &path)
+{
+    return QString::fromStdString(Quoted(path.toStdString(), PathLimit));
+}
 
 QStringList ColumnTitles()
 {
@@ -226,7 +239,8 @@ QString SeedTip(unsigned seed)
 {
     //: The tooltip of a seed in the best scores; %1: the seed. --seed is the
     //: option's name and stays as it is.
-    return TTranslation::translate("ScoreText", "Rozegrana z opcją --seed %1: te same Zembliki w tych samych miejscach")
+    return TTranslation::translate("ScoreText",
+                                   "Gra rozegrana z opcją --seed %1 (te same Zembliki w tych samych miejscach).")
         .arg(seed);
 }
 
@@ -327,7 +341,9 @@ QString SaveFailure(const TScoreProblem &problem)
 {
     //: %1: why, as the end of a sentence. The game keeps the result for the
     //: rest of the run and tries again with the next save and as it closes.
-    return TTranslation::translate("ScoreText", "Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.")
+    return TTranslation::translate(
+               "ScoreText",
+               "Nie udało się zapisać wyniku: %1. Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.")
         .arg(FailureReason(problem));
 }
 
@@ -351,18 +367,16 @@ QString LostAtExit(const QString &folder, const TScoreProblem &problem)
     //: As the game closes, in a window and on the terminal; %1: the folder, in
     //: quotation marks; %2: why, as the end of a sentence.
     return TTranslation::translate(
-               "ScoreText",
-               "Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem "
-               "gry.")
+               "ScoreText", "Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki zostaną utracone.")
         .arg(QuotedPath(folder), FailureReason(problem));
 }
 
 QString RecordPlace(int place, TGameLevel level)
 {
     //: Above the best scores after a game that made its level's ten; %1: the
-    //: place, 1 to 10; %2: the level's name.
-    return TTranslation::translate("ScoreText", "Twój wynik: %1. miejsce na poziomie %2.")
-        .arg(QString::number(place), LevelName(level));
+    //: place, as one of the ordinals above; %2: the level's name.
+    return TTranslation::translate("ScoreText", "Twój wynik zajął %1 miejsce na poziomie „%2”.")
+        .arg(Ordinal(place), LevelName(level));
 }
 
 QString TypeYourName()

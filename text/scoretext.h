@@ -47,6 +47,10 @@ QString Table(const TScoreTable &table);
 // How many columns of a terminal the text takes.
 int TerminalWidth(const QString &text);
 
+// A file or folder as every message names it, in a window or on the
+// terminal: in the quotation marks of the language spoken.
+QString QuotedPath(const QString &path);
+
 // Why a save failed, as the end of a sentence.
 QString FailureReason(const TScoreProblem &problem);
 // A save failed: why, and that the game keeps the result until it closes.

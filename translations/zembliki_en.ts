@@ -17,41 +17,41 @@
         <translation>“%1”</translation>
     </message>
     <message>
-        <source>zembliki: %1. Zobacz: zembliki --help</source>
-        <extracomment>A wrong command line, one line on the terminal: %1 is what is wrong (one of the texts that follow); zembliki --help stays as it is.</extracomment>
-        <translation>zembliki: %1. Try &apos;zembliki --help&apos;.</translation>
-    </message>
-    <message>
         <source>%1 nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do %2</source>
         <extracomment>The value of --seed, which seeds the random numbers, is no whole number in range: %1 is the value, quoted; %2 the largest seed.</extracomment>
         <translation>%1 is not a valid seed: a whole number from 0 to %2 is needed</translation>
     </message>
     <message>
-        <source>nieoczekiwany argument %1</source>
-        <extracomment>An argument that is no option, after the course file: %1 is the argument, quoted.</extracomment>
-        <translation>unexpected argument %1</translation>
+        <source>zembliki: %1. Zobacz „zembliki --help”.</source>
+        <extracomment>A wrong command line, one line on the terminal: %1 is what is wrong, a sentence (one of the texts that follow); zembliki --help stays as it is, in the quotation marks of the language.</extracomment>
+        <translation>zembliki: %1. Try “zembliki --help”.</translation>
     </message>
     <message>
-        <source>opcja %1 wymaga liczby</source>
-        <extracomment>--seed came last, without its number: %1 is the option, quoted.</extracomment>
-        <translation>option %1 needs a number</translation>
+        <source>%1 nie jest poprawną geometrią okna (oczekiwano np. +100+50)</source>
+        <extracomment>The value of -geometry or -qwindowgeometry, where the window goes, cannot be read: %1 is the value, quoted; +100+50 stays as it is.</extracomment>
+        <translation>%1 is not a valid window geometry (expected something like +100+50)</translation>
     </message>
     <message>
-        <source>opcja %1 wymaga wartości</source>
+        <source>Opcja %1 wymaga wartości</source>
         <extracomment>One of Qt&apos;s options (such as -style) came last, without its value: %1 is the option, quoted.
 ----------
 --replay or --export-course came last, without its value: %1 is the option, quoted.</extracomment>
-        <translation>option %1 needs a value</translation>
+        <translation>Option %1 needs a value</translation>
     </message>
     <message>
-        <source>nieznana opcja %1</source>
+        <source>Nieoczekiwany argument %1</source>
+        <extracomment>An argument that is no option, after the course file: %1 is the argument, quoted.</extracomment>
+        <translation>Unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>Opcja %1 wymaga liczby</source>
+        <extracomment>--seed came last, without its number: %1 is the option, quoted.</extracomment>
+        <translation>Option %1 needs a number</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja %1</source>
         <extracomment>%1 is the option, quoted.</extracomment>
-        <translation>unknown option %1</translation>
-    </message>
-    <message>
-        <source>%1 nie jest poprawną geometrią okna, np. +100+50</source>
-        <extracomment>The value of -geometry or -qwindowgeometry, where the window goes, cannot be read: %1 is the value, quoted; +100+50 stays as it is.</extracomment>
-        <translation>%1 is not a valid window geometry, such as +100+50</translation>
+        <translation>Unknown option %1</translation>
     </message>
     <message>
         <source>%1 nie jest wynikiem w postaci beginner:1, intermediate:2 albo expert:3 (miejsce od 1 do 10)</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Użycie: zembliki [OPCJA...] [PLIK]
-Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie
+Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, póki nie minie
 30 sekund.
 
 Opcje:
@@ -73,8 +73,8 @@ Opcje:
       --export-course POZIOM:MIEJSCE
                      wypisuje przebieg wyniku, np. expert:1, jako plik
       --replay PLIK  pokazuje grę z pliku przebiegu (tak samo sam PLIK)
-      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do %1)
-                     zamiast zegarem: ta sama liczba daje te same Zembliki
+      --seed LICZBA  ustala ziarno losowania (od 0 do %1) zamiast brać
+                     je z zegara: ta sama liczba daje te same Zembliki
                      w tych samych miejscach
 
 Działają też standardowe opcje Qt, np. -platform, -style, -display.
@@ -206,7 +206,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Plik wyników ma więcej niż dziesięć wyników na poziomie; pokazano najlepsze.</source>
-        <translation>The scores file holds more than ten scores of a level; the best are shown.</translation>
+        <translation>The scores file holds more than ten scores for a level; the best are shown.</translation>
     </message>
     <message>
         <source>Plik wyników jest uszkodzony (dwa wyniki mają ten sam numer); pokazano to, co dało się odczytać.</source>
@@ -227,7 +227,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>nie można odłożyć uszkodzonego pliku wyników (%1)</source>
-        <translation>the damaged scores file cannot be kept aside (%1)</translation>
+        <translation>the damaged scores file cannot be set aside (%1)</translation>
     </message>
     <message>
         <source>zapis nie dotarł na dysk (%1)</source>
@@ -241,7 +241,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <message>
         <source>brak uprawnień do zapisu w %1</source>
         <extracomment>%1: the folder, in quotation marks.</extracomment>
-        <translation>there is no permission to write in %1</translation>
+        <translation>no permission to write to %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -249,24 +249,9 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać wyniku: %1. Gra pamięta go do zamknięcia.</source>
-        <extracomment>%1: why, as the end of a sentence. The game keeps the result for the rest of the run and tries again with the next save and as it closes.</extracomment>
-        <translation>The score could not be saved: %1. The game keeps it until it is closed.</translation>
-    </message>
-    <message>
         <source>W miejscu blokady pliku wyników było coś, co nie jest plikiem; przeniesiono to jako %1.</source>
         <extracomment>%1: the new name, in quotation marks, of what stood where the scores file&apos;s lock should be.</extracomment>
         <translation>There was something other than a file where the scores file&apos;s lock should be; it was moved to %1.</translation>
-    </message>
-    <message>
-        <source>Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki przepadają wraz z zamknięciem gry.</source>
-        <extracomment>As the game closes, in a window and on the terminal; %1: the folder, in quotation marks; %2: why, as the end of a sentence.</extracomment>
-        <translation>The scores could not be saved in the folder %1: %2. The scores not saved are lost as the game closes.</translation>
-    </message>
-    <message>
-        <source>Twój wynik: %1. miejsce na poziomie %2.</source>
-        <extracomment>Above the best scores after a game that made its level&apos;s ten; %1: the place, 1 to 10; %2: the level&apos;s name.</extracomment>
-        <translation>Your score is number %1 at the %2 level.</translation>
     </message>
     <message>
         <source>Wpisz swoje imię i naciśnij Enter.</source>
@@ -274,13 +259,33 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>Type your name and press Enter.</translation>
     </message>
     <message>
-        <source>Rozegrana z opcją --seed %1: te same Zembliki w tych samych miejscach</source>
-        <extracomment>The tooltip of a seed in the best scores; %1: the seed. --seed is the option&apos;s name and stays as it is.</extracomment>
-        <translation>Played with --seed %1: the same Zembliki in the same places</translation>
-    </message>
-    <message>
         <source>Plik wyników zapisała inna wersja gry; pokazano to, co dało się odczytać.</source>
         <translation>The scores file was written by another version of the game; what could be read is shown.</translation>
+    </message>
+    <message>
+        <source>1. 2. 3. 4. 5. 6. 7. 8. 9. 10.</source>
+        <extracomment>The places in a level&apos;s best scores, 1 to 10, as ordinal numbers, separated by spaces, as &quot;Twój wynik zajął %1 miejsce&quot; puts them.</extracomment>
+        <translation>1st 2nd 3rd 4th 5th 6th 7th 8th 9th 10th</translation>
+    </message>
+    <message>
+        <source>Gra rozegrana z opcją --seed %1 (te same Zembliki w tych samych miejscach).</source>
+        <extracomment>The tooltip of a seed in the best scores; %1: the seed. --seed is the option&apos;s name and stays as it is.</extracomment>
+        <translation>Game played with --seed %1 (the same Zembliki in the same places).</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać wyniku: %1. Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.</source>
+        <extracomment>%1: why, as the end of a sentence. The game keeps the result for the rest of the run and tries again with the next save and as it closes.</extracomment>
+        <translation>The score could not be saved: %1. The game will keep it and try again until you quit.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać wyników w folderze %1: %2. Niezapisane wyniki zostaną utracone.</source>
+        <extracomment>As the game closes, in a window and on the terminal; %1: the folder, in quotation marks; %2: why, as the end of a sentence.</extracomment>
+        <translation>The scores could not be saved in the folder %1: %2. Unsaved scores will be lost.</translation>
+    </message>
+    <message>
+        <source>Twój wynik zajął %1 miejsce na poziomie „%2”.</source>
+        <extracomment>Above the best scores after a game that made its level&apos;s ten; %1: the place, as one of the ordinals above; %2: the level&apos;s name.</extracomment>
+        <translation>Your score ranks %1 at the %2 level.</translation>
     </message>
     <message>
         <source>Przebieg</source>
@@ -303,11 +308,11 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     </message>
     <message>
         <source>Przebieg gry daje dokładnie te punkty.</source>
-        <translation>The game’s course makes exactly these points.</translation>
+        <translation>The game&apos;s course makes exactly these points.</translation>
     </message>
     <message>
         <source>Przebieg gry nie daje tych punktów: wynik poprawiono ręcznie.</source>
-        <translation>The game’s course does not make these points: the score was mended by hand.</translation>
+        <translation>The game&apos;s course does not make these points: the score was mended by hand.</translation>
     </message>
     <message>
         <source>Wynik nie ma zapisanego przebiegu gry.</source>
@@ -321,7 +326,7 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <message>
         <source>%1: przebieg gry daje %2 pkt.</source>
         <extracomment>%1: the result, as above; %2: the points its course makes.</extracomment>
-        <translation>%1: the game’s course makes %2 points.</translation>
+        <translation>%1: the game&apos;s course makes %2 points.</translation>
     </message>
     <message>
         <source>%1: przebieg nie jest całą grą tej wersji.</source>
@@ -353,14 +358,14 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
         <translation>Courses checked: %1, each makes its points.</translation>
     </message>
     <message>
-        <source>na poziomie %1 na miejscu %2 nie ma wyniku z przebiegiem gry.</source>
+        <source>Na poziomie %1 na miejscu %2 nie ma wyniku z przebiegiem gry.</source>
         <extracomment>--export-course for a place with no result, or a result without a course: %1 the level, %2 the place.</extracomment>
-        <translation>the %1 level has no score with a course at rank %2.</translation>
+        <translation>The %1 level has no score with a course at rank %2.</translation>
     </message>
     <message>
-        <source>nie można obejrzeć przebiegu gry: %1.</source>
+        <source>Nie można obejrzeć przebiegu gry: %1.</source>
         <extracomment>A course file that cannot be watched: %1 why, as the end of a sentence.</extracomment>
-        <translation>the game’s course cannot be watched: %1.</translation>
+        <translation>The game&apos;s course cannot be watched: %1.</translation>
     </message>
 </context>
 <context>
@@ -415,6 +420,68 @@ The best scores are kept in $XDG_DATA_HOME/zembliki/scores.txt
     <message>
         <source>błąd wejścia-wyjścia</source>
         <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>strumień jest zamknięty</source>
+        <extracomment>Writing to a standard output or error that was closed.</extracomment>
+        <translation>the stream is closed</translation>
+    </message>
+    <message>
+        <source>odbiorca zamknął potok</source>
+        <extracomment>Writing to a pipe whose reader has gone (zembliki --help | true).</extracomment>
+        <translation>the reading end of the pipe is closed</translation>
+    </message>
+    <message>
+        <source>za długa nazwa pliku lub ścieżka</source>
+        <translation>the file name or path is too long</translation>
+    </message>
+    <message>
+        <source>nie ma takiego urządzenia</source>
+        <extracomment>Opening a socket, or a device whose hardware is missing.</extracomment>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>plik jest za duży</source>
+        <extracomment>Over the size a file may have (ulimit -f).</extracomment>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>za dużo otwartych plików</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>brak pamięci</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>plik lub folder jest zajęty</source>
+        <translation>the file or folder is busy</translation>
+    </message>
+    <message>
+        <source>nie można założyć blokady pliku</source>
+        <translation>the file cannot be locked</translation>
+    </message>
+    <message>
+        <source>system plików nie obsługuje tej operacji</source>
+        <translation>the file system does not support the operation</translation>
+    </message>
+    <message>
+        <source>plik na dysku sieciowym jest nieaktualny</source>
+        <extracomment>A home folder on a network drive.</extracomment>
+        <translation>the file on the network drive is stale</translation>
+    </message>
+    <message>
+        <source>brak połączenia z dyskiem sieciowym</source>
+        <translation>the network drive cannot be reached</translation>
+    </message>
+    <message>
+        <source>błąd systemu nr %1 (%2)</source>
+        <extracomment>Any other error of the system&apos;s: %1 its number, %2 its name (such as EXDEV), which stays as it is.</extracomment>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>błąd systemu nr %1</source>
+        <translation>system error %1</translation>
     </message>
 </context>
 <context>
@@ -553,7 +620,7 @@ Level: %2</translation>
     <message>
         <source>Przebieg gry urywa się przed jej końcem.</source>
         <extracomment>A course that broke off in the middle of its game.</extracomment>
-        <translation>The game’s course breaks off before the game ends.</translation>
+        <translation>The game&apos;s course breaks off before the game ends.</translation>
     </message>
     <message>
         <source>Koniec powtórki!
@@ -595,7 +662,7 @@ Level: %2</translation>
     <message>
         <source>Zapisz przebieg gry</source>
         <extracomment>The file dialog&apos;s title and its filter of course files.</extracomment>
-        <translation>Save the game’s course</translation>
+        <translation>Save the game&apos;s course</translation>
     </message>
     <message>
         <source>Przebiegi gier Zembliki (*.zembliki)</source>
@@ -604,43 +671,43 @@ Level: %2</translation>
     <message>
         <source>Nie udało się zapisać przebiegu gry: %1.</source>
         <extracomment>%1: why, as the end of a sentence.</extracomment>
-        <translation>The game’s course could not be saved: %1.</translation>
+        <translation>The game&apos;s course could not be saved: %1.</translation>
     </message>
 </context>
 <context>
     <name>WindowSystem</name>
     <message>
-        <source>zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).</source>
+        <source>zembliki: Gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).</source>
         <extracomment>The game was started where there is no graphical display; DISPLAY and WAYLAND_DISPLAY are the names of the variables.</extracomment>
-        <translation>zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable).</translation>
+        <translation>zembliki: The game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable).</translation>
     </message>
     <message>
-        <source>zembliki: nie ma wtyczki platformy Qt %1.</source>
+        <source>zembliki: Nie ma wtyczki platformy Qt %1.</source>
         <extracomment>The window system&apos;s plugin of Qt asked for (-platform, QT_QPA_PLATFORM) is missing: %1 is its name, quoted.</extracomment>
-        <translation>zembliki: there is no Qt platform plugin %1.</translation>
+        <translation>zembliki: There is no Qt platform plugin %1.</translation>
     </message>
     <message>
-        <source>zembliki: nie ma wtyczki platformy Qt %1 (dostępne: %2).</source>
+        <source>zembliki: Nie ma wtyczki platformy Qt %1 (dostępne: %2).</source>
         <extracomment>The same, with %2 the names of the plugins there are.</extracomment>
-        <translation>zembliki: there is no Qt platform plugin %1 (available: %2).</translation>
+        <translation>zembliki: There is no Qt platform plugin %1 (available: %2).</translation>
     </message>
     <message>
-        <source>zembliki: nie udało się wczytać wtyczki platformy Qt %1: %2</source>
-        <extracomment>The plugin is there but does not load: %1 is its name, quoted; %2 the system&apos;s reason.</extracomment>
-        <translation>zembliki: could not load the Qt platform plugin %1: %2</translation>
+        <source>zembliki: Nie udało się wczytać wtyczki platformy Qt %1: %2.</source>
+        <extracomment>The plugin is there but does not load: %1 is its name, quoted; %2 what the system&apos;s loader said, quoted as it said it.</extracomment>
+        <translation>zembliki: Could not load the Qt platform plugin %1: %2.</translation>
     </message>
     <message>
-        <source>zembliki: nie podano nazwy wtyczki platformy Qt (opcja -platform lub zmienna QT_QPA_PLATFORM).</source>
+        <source>zembliki: Nie podano nazwy wtyczki platformy Qt (opcja -platform lub zmienna QT_QPA_PLATFORM).</source>
         <extracomment>Qt was asked for no plugin by name; -platform and QT_QPA_PLATFORM stay as they are.</extracomment>
-        <translation>zembliki: no Qt platform plugin was named (the -platform option or the QT_QPA_PLATFORM variable).</translation>
+        <translation>zembliki: No Qt platform plugin was named (the -platform option or the QT_QPA_PLATFORM variable).</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>zembliki: nie udało się wypisać odpowiedzi: %1</source>
+        <source>zembliki: Nie udało się wypisać odpowiedzi: %1.</source>
         <extracomment>--help, --version or --scores could not write its answer (stdout closed or full): %1 is why, as the end of a sentence.</extracomment>
-        <translation>zembliki: could not write the output: %1</translation>
+        <translation>zembliki: Could not write the output: %1.</translation>
     </message>
 </context>
 </TS>

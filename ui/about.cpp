@@ -47,6 +47,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(79, 148, 75, 25);
+    FitToItsText(OKButton);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 

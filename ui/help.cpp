@@ -64,6 +64,7 @@ THelpForm::THelpForm(QWidget *parent)
     OKButton = new QPushButton(tr("OK"), Panel1);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(184, 8, 89, 25);
+    FitToItsText(OKButton);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &THelpForm::OKButtonClick);
 

@@ -37,7 +37,7 @@ int Answer(const std::string &text)
     //: --help, --version or --scores could not write its answer (stdout
     //: closed or full): %1 is why, as the end of a sentence.
     static_cast<void>(
-        Print(stderr, Filled(TTranslation::translate("main", "zembliki: nie udało się wypisać odpowiedzi: %1"),
+        Print(stderr, Filled(TTranslation::translate("main", "zembliki: Nie udało się wypisać odpowiedzi: %1."),
                              {SystemErrorText(error).toStdString()})
                           + '\n'));
     return 1;

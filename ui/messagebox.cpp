@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -56,6 +57,34 @@ TMessageBox::TMessageBox(Icon icon, const QString &title, const QString &text, Q
     const QMargins margins = grid->contentsMargins();
     const int room = TitleBarWidth(title) - margins.left() - margins.right();
     grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), row, column, rows, columns);
+
+    // QMessageBox keeps an empty column before the text, for an icon, even
+    // without one; a box without an icon has its text begin at its margin,
+    // across the whole width.
+    if (icon == NoIcon)
+        LeaveNoRoomForAnIcon(grid);
+}
+
+void TMessageBox::LeaveNoRoomForAnIcon(QGridLayout *grid)
+{
+    QWidget *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const int labelIndex = label ? grid->indexOf(label) : -1;
+    if (labelIndex < 0)
+        return;
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(labelIndex, &row, &column, &rows, &columns);
+    for (int index = grid->count() - 1; index >= 0; --index) {
+        int itemRow = 0;
+        int itemColumn = 0;
+        grid->getItemPosition(index, &itemRow, &itemColumn, &rows, &columns);
+        if (itemColumn < column && itemRow <= row && grid->itemAt(index)->spacerItem())
+            delete grid->takeAt(index);
+    }
+    grid->removeWidget(label);
+    grid->addWidget(label, row, 0, 1, column + 1);
 }
 
 int TMessageBox::TitleBarWidth(const QString &title)

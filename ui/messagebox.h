@@ -2,8 +2,11 @@
 
 #include <QMessageBox>
 
+class QGridLayout;
+
 // The game's message boxes (the end of a game, an error): a title, a text
-// and one OK button without a picture. However short the text, the box is
+// and one OK button without a picture; a box without an icon has its text
+// begin at its margin. However short the text, the box is
 // wide enough for a window manager to show the whole title beside its own
 // buttons: a box sized to its text alone is narrower than that in English,
 // and openbox then draws its title cut short.
@@ -19,4 +22,7 @@ public:
     // The narrowest client area that shows `title` whole in a window
     // manager's title bar, in the application's pixels.
     static int TitleBarWidth(const QString &title);
+
+private:
+    void LeaveNoRoomForAnIcon(QGridLayout *grid);
 };

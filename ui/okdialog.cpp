@@ -4,6 +4,10 @@
 #include "translation.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 TOkDialog::TOkDialog(int clientWidth, int clientHeight, QWidget *parent, TEscape escape)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -13,6 +17,24 @@ TOkDialog::TOkDialog(int clientWidth, int clientHeight, QWidget *parent, TEscape
     TTranslation::NeedQtWords();
     setFixedSize(clientWidth, clientHeight);
     CentreOnScreen(this);
+}
+
+void TOkDialog::FitToItsText(QPushButton *button)
+{
+    // The text and the style's margins and frame, as QPushButton's size hint
+    // counts them; the hint itself has the least width styles give a button
+    // of text (80 pixels in Fusion), wider than the windows' own OK buttons.
+    const QStyle *style = button->style();
+    const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+                       + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                       + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QRect place = button->geometry();
+    const int room = button->parentWidget()->width();
+    const int width = std::min(needed, room);
+    if (width <= place.width())
+        return;
+    const int left = std::clamp(place.left() - (width - place.width()) / 2, 0, room - width);
+    button->setGeometry(left, place.top(), width, place.height());
 }
 
 void TOkDialog::keyPressEvent(QKeyEvent *event)

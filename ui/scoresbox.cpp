@@ -106,7 +106,8 @@ QWidget *TScoresBox::NewLevelPage(const std::vector<TScore> &scores, const std::
     for (const int column : {clPlace, clPoints})
         list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
+    // Each row takes its own height (no uniform row heights): the name field
+    // in the new row needs more than a line of text, wherever the row stands.
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -204,7 +205,11 @@ void TScoresBox::Arrange()
         y += Margin / 2 + Problem->height();
     }
     const int buttonTop = std::max(y + Margin, ClientHeight - ButtonHeight - Margin);
+    // OK at the right, growing to the left for a longer word.
     OKButton->setGeometry(ClientWidth - Margin - ButtonWidth, buttonTop, ButtonWidth, ButtonHeight);
+    FitToItsText(OKButton);
+    OKButton->move(ClientWidth - Margin - OKButton->width(), buttonTop);
+    // The course's buttons from the left, each as wide as its text needs.
     int left = Margin;
     for (QPushButton *button : {WatchButton, SaveCourseButton}) {
         const int width = std::max(ButtonWidth, button->sizeHint().width());

@@ -44,7 +44,7 @@ std::string NoDisplayLine()
 {
     //: The game was started where there is no graphical display; DISPLAY
     //: and WAYLAND_DISPLAY are the names of the variables.
-    return TTranslation::translate("WindowSystem", "zembliki: gra potrzebuje ekranu graficznego, a nie udało się "
+    return TTranslation::translate("WindowSystem", "zembliki: Gra potrzebuje ekranu graficznego, a nie udało się "
                                                    "połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY).")
         .toStdString();
 }
@@ -119,28 +119,28 @@ std::string WhyNoPlatform(const QString &fatalText)
             //: The window system's plugin of Qt asked for (-platform,
             //: QT_QPA_PLATFORM) is missing: %1 is its name, quoted.
             if (!list.hasMatch())
-                return Filled(TTranslation::translate("WindowSystem", "zembliki: nie ma wtyczki platformy Qt %1."),
+                return Filled(TTranslation::translate("WindowSystem", "zembliki: Nie ma wtyczki platformy Qt %1."),
                               {plugin});
             //: The same, with %2 the names of the plugins there are.
             return Filled(
-                TTranslation::translate("WindowSystem", "zembliki: nie ma wtyczki platformy Qt %1 (dostępne: %2)."),
+                TTranslation::translate("WindowSystem", "zembliki: Nie ma wtyczki platformy Qt %1 (dostępne: %2)."),
                 {plugin, Escaped(list.captured(1).toStdString(), 200)});
         }
         if (const QRegularExpressionMatch match = notLoaded.match(message.Text); match.hasMatch()) {
             anyNamed = true;
             const QString error = PluginLoadError(match.captured(1), match.captured(2));
             //: The plugin is there but does not load: %1 is its name,
-            //: quoted; %2 the system's reason.
+            //: quoted; %2 what the system's loader said, quoted as it said it.
             if (!error.isEmpty())
                 return Filled(TTranslation::translate("WindowSystem",
-                                                      "zembliki: nie udało się wczytać wtyczki platformy Qt %1: %2"),
-                              {Quoted(match.captured(1).toStdString()), Escaped(error.toStdString(), 200)});
+                                                      "zembliki: Nie udało się wczytać wtyczki platformy Qt %1: %2."),
+                              {Quoted(match.captured(1).toStdString()), Quoted(error.toStdString(), 200)});
         }
     }
     //: Qt was asked for no plugin by name; -platform and QT_QPA_PLATFORM
     //: stay as they are.
     if (!anyNamed)
-        return TTranslation::translate("WindowSystem", "zembliki: nie podano nazwy wtyczki platformy Qt (opcja "
+        return TTranslation::translate("WindowSystem", "zembliki: Nie podano nazwy wtyczki platformy Qt (opcja "
                                                        "-platform lub zmienna QT_QPA_PLATFORM).")
             .toStdString();
     return NoDisplayLine();

@@ -60,7 +60,7 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::newRow("--scores") << QStringList{"--scores"} << scores << NoSeed << "";
     QTest::newRow("--scores after a seed") << QStringList{"--seed", "5", "--scores"} << scores << NoSeed << "";
     QTest::newRow("a value on --scores") << QStringList{"--scores=expert"} << wrong << NoSeed
-                                         << "nieznana opcja „--scores=expert”";
+                                         << "Nieznana opcja „--scores=expert”";
     QTest::newRow("--seed N") << QStringList{"--seed", "42"} << play << qint64(42) << "";
     QTest::newRow("--seed=N") << QStringList{"--seed=7"} << play << qint64(7) << "";
     QTest::newRow("seed 0") << QStringList{"--seed", "0"} << play << qint64(0) << "";
@@ -83,8 +83,8 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
         << QStringList{"--seed=%2"} << wrong << NoSeed
         << "„%2” nie jest poprawnym ziarnem: potrzebna liczba całkowita od 0 do 4294967295. Zobacz";
     QTest::newRow("a placeholder in an option")
-        << QStringList{"--%1"} << wrong << NoSeed << "zembliki: nieznana opcja „--%1”. Zobacz";
-    QTest::newRow("seed missing") << QStringList{"--seed"} << wrong << NoSeed << "opcja „--seed” wymaga liczby";
+        << QStringList{"--%1"} << wrong << NoSeed << "zembliki: Nieznana opcja „--%1”. Zobacz";
+    QTest::newRow("seed missing") << QStringList{"--seed"} << wrong << NoSeed << "Opcja „--seed” wymaga liczby";
 
     // Qt's own options are the application object's to take.
     QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << play << NoSeed << "";
@@ -95,25 +95,25 @@ void TestCommandLine::readsWhatThePlayerAsked_data()
     QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "--help"} << play << NoSeed << "";
     QTest::newRow("-display") << QStringList{"-display", ":1"} << play << NoSeed << "";
     QTest::newRow("Qt option without value")
-        << QStringList{"-platform"} << wrong << NoSeed << "opcja „-platform” wymaga wartości";
+        << QStringList{"-platform"} << wrong << NoSeed << "Opcja „-platform” wymaga wartości";
 
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << wrong << NoSeed
-                                    << "nieznana opcja „--frobnicate”";
-    QTest::newRow("unknown short option") << QStringList{"-x"} << wrong << NoSeed << "nieznana opcja „-x”";
+                                    << "Nieznana opcja „--frobnicate”";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << wrong << NoSeed << "Nieznana opcja „-x”";
     QTest::newRow("value on --version") << QStringList{"--version=2"} << wrong << NoSeed
-                                        << "nieznana opcja „--version=2”";
+                                        << "Nieznana opcja „--version=2”";
     QTest::newRow("a second file") << QStringList{"gra.zembliki", "plik.txt"} << wrong << NoSeed
-                                   << "nieoczekiwany argument „plik.txt”";
+                                   << "Nieoczekiwany argument „plik.txt”";
     QTest::newRow("a file and --replay") << QStringList{"gra.zembliki", "--replay", "-"} << wrong << NoSeed
-                                         << "nieoczekiwany argument „-”";
+                                         << "Nieoczekiwany argument „-”";
     QTest::newRow("argument that steers the terminal")
-        << QStringList{"--\x1b[2J\nx"} << wrong << NoSeed << "nieznana opcja „--\\x1B[2J\\nx”";
+        << QStringList{"--\x1b[2J\nx"} << wrong << NoSeed << "Nieznana opcja „--\\x1B[2J\\nx”";
     QTest::newRow("unreadable geometry") << QStringList{"-geometry", "+1+2+3"} << wrong << NoSeed
                                          << "„+1+2+3” nie jest poprawną geometrią okna";
     QTest::newRow("after --, a second file")
-        << QStringList{"--", "--help", "x"} << wrong << NoSeed << "nieoczekiwany argument „x”";
+        << QStringList{"--", "--help", "x"} << wrong << NoSeed << "Nieoczekiwany argument „x”";
     QTest::newRow("--export-course without a result")
-        << QStringList{"--export-course"} << wrong << NoSeed << "opcja „--export-course” wymaga wartości";
+        << QStringList{"--export-course"} << wrong << NoSeed << "Opcja „--export-course” wymaga wartości";
     QTest::newRow("--export-course of no level")
         << QStringList{"--export-course", "master:1"} << wrong << NoSeed
         << "„master:1” nie jest wynikiem w postaci beginner:1, intermediate:2 albo expert:3 (miejsce od 1 do 10)";
@@ -145,10 +145,11 @@ void TestCommandLine::readsWhatThePlayerAsked()
         QVERIFY(error.isEmpty());
         return;
     }
-    // One line: who speaks, what is wrong, where to look.
+    // One line: who speaks, what is wrong, where to look; sentences, as in
+    // the windows.
     QVERIFY2(error.contains(wrong), qPrintable(error));
     QVERIFY(error.startsWith(QStringLiteral("zembliki: ")));
-    QVERIFY(error.endsWith(QStringLiteral("Zobacz: zembliki --help")));
+    QVERIFY(error.endsWith(QStringLiteral("Zobacz „zembliki --help”.")));
     QVERIFY(!error.contains(QLatin1Char('\n')));
 }
 

@@ -111,6 +111,12 @@ for each in "$page" "$polish_page"; do
 done
 zcat "$page" | grep -qx '\.SH NAME' || fail "the page in man6/ is not English"
 zcat "$polish_page" | grep -qx '\.SH NAZWA' || fail "the page in pl/man6/ is not Polish"
+# groff knows English hyphenation only, which breaks Polish words where no
+# Polish typesetter would: the Polish page breaks no word, at any width.
+for width in 50 65 80 100 120; do
+    broken=$(MANWIDTH=$width man -l "$polish_page" 2>/dev/null | grep -E '[[:alpha:]](-|‐)$' || true)
+    [ -z "$broken" ] || fail "the Polish page, $width columns wide, breaks words: $broken"
+done
 
 # man picks the page by the reader's locale: Polish under a Polish one,
 # English otherwise. The Polish locale is made for this test alone, in a

@@ -53,7 +53,7 @@ expect_refused() {
     local status=0
     "$recorder" "$file" 1:300 2>"$work/said" || status=$?
     [ "$status" -eq 1 ] || fail "$1: the recorder ended with $status: $(cat "$work/said")"
-    grep -qF "Nie udało się zapisać wyniku: $2. Gra pamięta go do zamknięcia." "$work/said" ||
+    grep -qF "Nie udało się zapisać wyniku: $2. Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie." "$work/said" ||
         fail "$1: it said: $(cat "$work/said")"
     cmp "$work/before" "$file" || fail "$1: the old file changed"
     local others
@@ -105,6 +105,16 @@ cp "$file" "$work/before"
 # may not remount the whole file system; writing fails all the same (EROFS).
 mount -o remount,bind,ro "$disk"
 expect_refused "read-only disk" "dysk jest tylko do odczytu"
+
+# Read-only where the game's folder is still to be made: the cause named is
+# the one mkdir gave, not what a look at the missing folder says after it.
+status=0
+"$recorder" "$disk/unmade/zembliki/scores.txt" 1:300 2>"$work/said" || status=$?
+[ "$status" -eq 1 ] || fail "no folder, read-only disk: the recorder ended with $status: $(cat "$work/said")"
+grep -qF "Nie udało się zapisać wyniku: dysk jest tylko do odczytu." "$work/said" ||
+    fail "no folder, read-only disk: it said: $(cat "$work/said")"
+[ ! -e "$disk/unmade" ] || fail "no folder, read-only disk: a folder was made"
+echo "read-only disk, the game's folder still to be made: refused (dysk jest tylko do odczytu)"
 
 # A result that would not make a full level needs no disk that can be
 # written: it is no loss, and nothing is said.

@@ -13,10 +13,14 @@
 #include <QTest>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // What the tests of the best scores on disk share: results known by their
 // points, the files that hold them, and a data folder of each test's own.
@@ -75,6 +79,24 @@ inline QStringList Others(const QString &folder)
     names.removeAll(QStringLiteral("scores.txt.lock"));
     names.sort();
     return names;
+}
+
+// A socket at `path`, which no one listens on, as a program that ended
+// leaves it.
+inline bool MakeSocket(const QString &path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound;
 }
 
 // A test class whose every function gets a data folder of its own

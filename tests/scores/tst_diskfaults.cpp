@@ -105,7 +105,7 @@ void TestDiskFaults::aFolderFlushRetriedWritesEachResultOnce()
     QVERIFY(recorder->waitForFinished(30000));
     const QString said = QString::fromUtf8(recorder->readAllStandardError());
     QCOMPARE(said, QStringLiteral("Nie udało się zapisać wyniku: zapis nie dotarł na dysk (błąd wejścia-wyjścia). "
-                                  "Gra pamięta go do zamknięcia.\n")
+                                  "Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.\n")
                        .repeated(2));
     const ScoreFile::TContents contents = ScoreFile::Read(ReadAll(FFile));
     QCOMPARE(Points(contents.Table), QList<int>{300});

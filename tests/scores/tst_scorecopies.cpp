@@ -49,6 +49,8 @@ private slots:
     void coursesAreCheckedAndExported();
     void aCourseFileThatCannotBeWatchedIsTold_data();
     void aCourseFileThatCannotBeWatchedIsTold();
+    void scoresCommandSaysEveryCauseInTheGamesWords_data();
+    void scoresCommandSaysEveryCauseInTheGamesWords();
 };
 
 void TestScoreCopies::initTestCase()
@@ -245,8 +247,10 @@ void TestScoreCopies::aStalledCopyIsWaitedForAndToldAsSuch()
         QVERIFY(other->waitForReadyRead(10000));
         said += other->readAll();
     }
-    QCOMPARE(said, QByteArray(2, 'x').replace("x", "Nie udało się zapisać wyniku: plik wyników zajmuje inna "
-                                                   "uruchomiona kopia gry. Gra pamięta go do zamknięcia.\n"));
+    QCOMPARE(said,
+             QByteArray(2, 'x').replace(
+                 "x", "Nie udało się zapisać wyniku: plik wyników zajmuje inna "
+                      "uruchomiona kopia gry. Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.\n"));
     QVERIFY(stalled->waitForFinished(30000));
     QCOMPARE(stalled->exitCode(), 0);
     for (const auto &other : others) {
@@ -499,8 +503,39 @@ void TestScoreCopies::aCourseFileThatCannotBeWatchedIsTold()
     QVERIFY(game.state() == QProcess::NotRunning || game.waitForFinished(10000));
     // The first line: the offscreen platform may add one of its own.
     QCOMPARE(said.section(QLatin1Char('\n'), 0, 0),
-             QStringLiteral("zembliki: „%1”: nie można obejrzeć przebiegu gry: %2.").arg(course, why));
+             QStringLiteral("zembliki: „%1”: Nie można obejrzeć przebiegu gry: %2.").arg(course, why));
     QCOMPARE(ReadAll(FFile), scores);
+}
+
+// What no window foresees, in the game's words too: a socket where the file
+// should be, and a folder whose name is longer than any the system takes.
+void TestScoreCopies::scoresCommandSaysEveryCauseInTheGamesWords_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("a socket") << "socket"
+                              << "W miejscu pliku wyników jest coś, co nie jest zwykłym plikiem.";
+    QTest::newRow("a name too long") << "long"
+                                     << "Nie można odczytać pliku wyników: za długa nazwa pliku lub ścieżka.";
+}
+
+void TestScoreCopies::scoresCommandSaysEveryCauseInTheGamesWords()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, complaint);
+    if (place == QLatin1String("socket")) {
+        QVERIFY(QDir().mkpath(FFolder));
+        QVERIFY(MakeSocket(FFile));
+        const TAnswer answer = ScoresCommand();
+        QCOMPARE(answer.ExitCode, 0);
+        QCOMPARE(answer.Err, QStringLiteral("zembliki: „%1”: %2\n").arg(FFile, complaint));
+        return;
+    }
+    const QString home = FHome->filePath(QString(300, QLatin1Char('d')));
+    qputenv("XDG_DATA_HOME", home.toUtf8());
+    const TAnswer answer = ScoresCommand();
+    QCOMPARE(answer.ExitCode, 0);
+    QVERIFY2(answer.Err.endsWith(QStringLiteral("”: %1\n").arg(complaint)), qPrintable(answer.Err));
 }
 
 QTEST_GUILESS_MAIN(TestScoreCopies)

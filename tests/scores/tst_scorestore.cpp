@@ -21,19 +21,22 @@
 #include <cerrno>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TScoreProblem::TKind)
 
 namespace {
 
-// Makes what a test puts somewhere: a file with some bytes, a folder, a pipe
-// or a link that leads nowhere.
+// Makes what a test puts somewhere: a file with some bytes, a folder, a pipe,
+// a socket (which no one listens on) or a link that leads nowhere.
 bool Make(const QString &kind, const QString &path)
 {
     if (kind == QLatin1String("folder"))
         return QDir().mkpath(path + QStringLiteral("/inside"));
     if (kind == QLatin1String("pipe"))
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("socket"))
+        return MakeSocket(path);
     if (kind == QLatin1String("dangling"))
         return QFile::link(path + QStringLiteral(".gone"), path);
     return false;
@@ -64,6 +67,7 @@ private slots:
     void aNewNameGoesToTheVeryResultOnly();
     void cannotWriteKeepsTheResultForTheRun_data();
     void cannotWriteKeepsTheResultForTheRun();
+    void aFolderThatCannotBeMadeSaysWhy();
 
     void aCopyHoldingTheLockIsWaitedFor();
     void aResultOutOfTheTableNeedsNoLock();
@@ -200,6 +204,7 @@ void TestScoreStore::damagedFileIsKeptAside_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << 200 << QList<int>{200};
     QTest::newRow("a link that leads nowhere") << "dangling" << QByteArray() << 200 << QList<int>{200};
     QTest::newRow("a pipe") << "pipe" << QByteArray() << 200 << QList<int>{200};
+    QTest::newRow("a socket") << "socket" << QByteArray() << 200 << QList<int>{200};
 }
 
 void TestScoreStore::damagedFileIsKeptAside()
@@ -413,6 +418,25 @@ void TestScoreStore::cannotWriteKeepsTheResultForTheRun()
     QVERIFY(ScoreText::Problem(store.Load()).isEmpty());
 }
 
+// The game's folder cannot be made where the player may not write: the
+// cause named is the one the system gave for the folder, not what a later
+// look at the disk left behind. (Root may write anywhere; the read-only disk
+// is scores_fulldisk's.)
+void TestScoreStore::aFolderThatCannotBeMadeSaysWhy()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may write in any folder");
+    const QString share = FHome->filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(share));
+    QVERIFY(QFile::setPermissions(share, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    qputenv("XDG_DATA_HOME", share.toUtf8());
+
+    const TScoreProblem failed = TScoreStore().Record(Result(150)).Report.Failed;
+    QVERIFY(QFile::setPermissions(share, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(failed, (TScoreProblem{TScoreProblem::spMakeFolder, EACCES, share, 0}));
+    QCOMPARE(ScoreText::FailureReason(failed), QStringLiteral("brak uprawnień do zapisu w „%1”").arg(share));
+}
+
 // A copy that holds the lock is waited for, never robbed of it: a save that
 // waits longer than it may stays unsaved, says why, and goes with the next.
 void TestScoreStore::aCopyHoldingTheLockIsWaitedFor()
@@ -549,29 +573,31 @@ void TestScoreStore::problemsInTheGamesWords_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("said");
     QTest::newRow("full") << TScoreProblem::spWrite << ENOSPC
-                          << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do zamknięcia.";
+                          << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra zachowa wynik do zamknięcia i "
+                             "spróbuje zapisać go ponownie.";
     QTest::newRow("over the quota") << TScoreProblem::spWrite << EDQUOT
-                                    << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra pamięta go do "
-                                       "zamknięcia.";
+                                    << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra zachowa wynik do "
+                                       "zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("read-only") << TScoreProblem::spLock << EROFS
-                               << "Nie udało się zapisać wyniku: dysk jest tylko do odczytu. Gra pamięta go do "
-                                  "zamknięcia.";
+                               << "Nie udało się zapisać wyniku: dysk jest tylko do odczytu. Gra zachowa wynik do "
+                                  "zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("no permission for the lock")
         << TScoreProblem::spLock << EACCES
-        << "Nie udało się zapisać wyniku: brak uprawnień do zapisu w „/dom/gra”. Gra pamięta go do zamknięcia.";
-    QTest::newRow("a file for a folder")
-        << TScoreProblem::spMakeFolder << ENOTDIR
-        << "Nie udało się zapisać wyniku: „/dom/gra” jest plikiem, a nie folderem. Gra pamięta go do zamknięcia.";
+        << "Nie udało się zapisać wyniku: brak uprawnień do zapisu w „/dom/gra”. Gra zachowa wynik do zamknięcia i "
+           "spróbuje zapisać go ponownie.";
+    QTest::newRow("a file for a folder") << TScoreProblem::spMakeFolder << ENOTDIR
+                                         << "Nie udało się zapisać wyniku: „/dom/gra” jest plikiem, a nie folderem. "
+                                            "Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("the data did not reach the disk")
         << TScoreProblem::spFlush << EIO
-        << "Nie udało się zapisać wyniku: zapis nie dotarł na dysk (błąd wejścia-wyjścia). Gra pamięta go do "
-           "zamknięcia.";
+        << "Nie udało się zapisać wyniku: zapis nie dotarł na dysk (błąd wejścia-wyjścia). Gra zachowa wynik do "
+           "zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("another copy") << TScoreProblem::spLockBusy << 0
                                   << "Nie udało się zapisać wyniku: plik wyników zajmuje inna uruchomiona kopia gry. "
-                                     "Gra pamięta go do zamknięcia.";
+                                     "Gra zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.";
     QTest::newRow("too many links") << TScoreProblem::spReplace << ELOOP
-                                    << "Nie udało się zapisać wyniku: za dużo dowiązań („/dom/gra”). Gra pamięta go "
-                                       "do zamknięcia.";
+                                    << "Nie udało się zapisać wyniku: za dużo dowiązań („/dom/gra”). Gra zachowa wynik "
+                                       "do zamknięcia i spróbuje zapisać go ponownie.";
 }
 
 void TestScoreStore::problemsInTheGamesWords()

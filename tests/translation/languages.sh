@@ -48,24 +48,25 @@ rows=(
     "LANG=en_US.UTF-8|en"
     "LANG=en_GB.UTF-8|en"
     "LANG=en|en"
-    # Only languages the game lacks.
-    "LANG=de_DE.UTF-8|en"
-    "LANG=fr_FR.UTF-8|en"
+    # Only languages the game lacks: qaa and qab, of the codes ISO 639 keeps
+    # for local use, which no translation of the game will ever take.
+    "LANG=qaa.UTF-8|en"
+    "LANG=qab.UTF-8|en"
     # LC_ALL before LC_MESSAGES before LANG.
     "LC_ALL=en_US.UTF-8 LANG=pl_PL.UTF-8|en"
     "LC_MESSAGES=en_US.UTF-8 LANG=pl_PL.UTF-8|en"
     "LC_ALL=C LANG=en_US.UTF-8|pl"
     "LC_ALL=pl_PL.UTF-8 LANG=en_US.UTF-8|pl"
     # LANGUAGE first, then the locale's language, then English.
-    "LANGUAGE=de:en LANG=de_DE.UTF-8|en"
-    "LANGUAGE=de:pl LANG=de_DE.UTF-8|pl"
+    "LANGUAGE=qaa:en LANG=qaa.UTF-8|en"
+    "LANGUAGE=qaa:pl LANG=qaa.UTF-8|pl"
     "LANGUAGE=pl LANG=en_US.UTF-8|pl"
     "LANGUAGE=en LANG=pl_PL.UTF-8|en"
     "LANGUAGE=en:pl LANG=pl_PL.UTF-8|en"
-    "LANGUAGE=de:fr LANG=pl_PL.UTF-8|pl"
-    "LANGUAGE=de:fr LANG=en_US.UTF-8|en"
-    "LANGUAGE=de:fr LANG=de_DE.UTF-8|en"
-    "LANGUAGE=de:C:en LANG=en_US.UTF-8|pl"
+    "LANGUAGE=qaa:qab LANG=pl_PL.UTF-8|pl"
+    "LANGUAGE=qaa:qab LANG=en_US.UTF-8|en"
+    "LANGUAGE=qaa:qab LANG=qaa.UTF-8|en"
+    "LANGUAGE=qaa:C:en LANG=en_US.UTF-8|pl"
     # Under C or POSIX, or with no locale, LANGUAGE is not read.
     "LANGUAGE=en LANG=C|pl"
     "LANGUAGE=en LANG=POSIX|pl"
@@ -73,7 +74,7 @@ rows=(
     "LANGUAGE=en|pl"
     # C.UTF-8 names no language, but LANGUAGE is read.
     "LANGUAGE=en LANG=C.UTF-8|en"
-    "LANGUAGE=de:fr LANG=C.UTF-8|en"
+    "LANGUAGE=qaa:qab LANG=C.UTF-8|en"
 )
 
 declare -A help_line=([pl]="Użycie: zembliki [OPCJA...]" [en]="Usage: zembliki [OPTION...]")
@@ -129,7 +130,7 @@ Keys: F2 new game, F3 pause and resume, F4 best scores, F1 rules.
 The best scores are kept in \$XDG_DATA_HOME/zembliki/scores.txt
 (usually ~/.local/share/zembliki/scores.txt)."
 polish_help="Użycie: zembliki [OPCJA...]
-Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, zanim minie
+Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, póki nie minie
 30 sekund.
 
 Opcje:
@@ -137,8 +138,8 @@ Opcje:
   -v, --version      wypisuje wersję programu i kończy działanie
       --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
                      działanie
-      --seed LICZBA  inicjuje losowanie podaną liczbą (od 0 do 4294967295)
-                     zamiast zegarem: ta sama liczba daje te same Zembliki
+      --seed LICZBA  ustala ziarno losowania (od 0 do 4294967295) zamiast brać
+                     je z zegara: ta sama liczba daje te same Zembliki
                      w tych samych miejscach
 
 Działają też standardowe opcje Qt, np. -platform, -style, -display.
@@ -156,20 +157,23 @@ expect "Polish --help" "$pl" 0 "$polish_help" "" --help
 expect "English --version" "$en" 0 "zembliki $version" "" --version
 expect "Polish --version" "$pl" 0 "zembliki $version" "" --version
 expect "English unknown option" "$en" 2 "" \
-    "zembliki: unknown option “--frobnicate”. Try 'zembliki --help'." --frobnicate
+    "zembliki: Unknown option “--frobnicate”. Try “zembliki --help”." --frobnicate
 expect "Polish unknown option" "$pl" 2 "" \
-    "zembliki: nieznana opcja „--frobnicate”. Zobacz: zembliki --help" --frobnicate
+    "zembliki: Nieznana opcja „--frobnicate”. Zobacz „zembliki --help”." --frobnicate
 expect "English bad seed" "$en" 2 "" \
-    "zembliki: “12x” is not a valid seed: a whole number from 0 to 4294967295 is needed. Try 'zembliki --help'." \
+    "zembliki: “12x” is not a valid seed: a whole number from 0 to 4294967295 is needed. Try “zembliki --help”." \
     --seed 12x
-expect "English seed missing" "$en" 2 "" "zembliki: option “--seed” needs a number. Try 'zembliki --help'." --seed
-expect "English stray argument" "$en" 2 "" "zembliki: unexpected argument “file.txt”. Try 'zembliki --help'." file.txt
+expect "English seed missing" "$en" 2 "" "zembliki: Option “--seed” needs a number. Try “zembliki --help”." --seed
+expect "English stray argument" "$en" 2 "" "zembliki: Unexpected argument “file.txt”. Try “zembliki --help”." file.txt
+expect "English unreadable geometry" "$en" 2 "" \
+    "zembliki: “10x” is not a valid window geometry (expected something like +100+50). Try “zembliki --help”." \
+    -geometry 10x
 "${base[@]}" LANG=en_US.UTF-8 "$game" --version >/dev/full 2>"$work/err" && fail "--version into a full stdout ended with 0"
-grep -qx "zembliki: could not write the output: the disk is full" "$work/err" || fail "English full stdout: stderr is: $(cat "$work/err")"
+grep -qx "zembliki: Could not write the output: the disk is full." "$work/err" || fail "English full stdout: stderr is: $(cat "$work/err")"
 expect "English no display" "$en" 1 "" \
-    "zembliki: the game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable)."
+    "zembliki: The game needs a graphical display and could not connect to any (check the DISPLAY or WAYLAND_DISPLAY variable)."
 expect "Polish no display" "$pl" 1 "" \
-    "zembliki: gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY)."
+    "zembliki: Gra potrzebuje ekranu graficznego, a nie udało się połączyć z żadnym (sprawdź zmienną DISPLAY lub WAYLAND_DISPLAY)."
 
 # A terminal is 80 columns wide.
 wide=$(awk 'length($0) > 80' <<<"$english_help")
@@ -192,14 +196,14 @@ iconv -f UTF-8 -t ISO-8859-2 <<<"$polish_help" >"$work/latin2-help"
 bytes "Latin-2 --help" "$work/latin2-help" LANG=pl_PL.ISO-8859-2 --help
 bytes "Latin-2 --help, the locale not installed" "$work/latin2-help" \
     "LANG=pl_PL.ISO-8859-2 LOCPATH=$work/no-locales" --help
-printf 'zembliki: nieznana opcja ,,--frobnicate\". Zobacz: zembliki --help\n' >"$work/latin2-wrong"
+printf 'zembliki: Nieznana opcja ,,--frobnicate\". Zobacz ,,zembliki --help\".\n' >"$work/latin2-wrong"
 bytes "Latin-2 unknown option" "$work/latin2-wrong" LANG=pl_PL.ISO-8859-2 --frobnicate
-printf 'zembliki: ,,12\xbf\" nie jest poprawnym ziarnem: potrzebna liczba ca\xb3kowita od 0 do 4294967295. Zobacz: zembliki --help\n' \
+printf 'zembliki: ,,12\xbf\" nie jest poprawnym ziarnem: potrzebna liczba ca\xb3kowita od 0 do 4294967295. Zobacz ,,zembliki --help\".\n' \
     >"$work/latin2-seed"
 bytes "Latin-2 bad seed" "$work/latin2-seed" LANG=pl_PL.ISO-8859-2 --seed 12ż
 # Latin-1 lacks “ ”, ż and 中: the locale writes z for ż, and there is
 # nothing like 中.
-printf 'zembliki: unknown option \"--fr\xf3bz?\". Try '\''zembliki --help'\''.\n' >"$work/latin1-wrong"
+printf 'zembliki: Unknown option \"--fr\xf3bz?\". Try \"zembliki --help\".\n' >"$work/latin1-wrong"
 bytes "Latin-1 unknown option" "$work/latin1-wrong" LANG=en_US.ISO-8859-1 --fróbż中
 echo "--help under LANG=pl_PL.ISO-8859-2, its first line:"
 "${base[@]}" LANG=pl_PL.ISO-8859-2 "$game" --help | head -n 1 | od -An -tx1 -c

@@ -327,7 +327,7 @@ void TestEnglish::gameOverBox()
         form.Timer1Timer();
     QTRY_VERIFY(!place.isEmpty());
     GameRandom::Replace({});
-    QCOMPARE(place, QStringLiteral("<b>Your score is number 1 at the Expert level.</b><br>Type your name and press "
+    QCOMPARE(place, QStringLiteral("<b>Your score ranks 1st at the Expert level.</b><br>Type your name and press "
                                    "Enter."));
     QVERIFY(placeFits);
 
@@ -437,7 +437,8 @@ void TestEnglish::scoresWindow()
     const QTreeWidgetItem *expert = qobject_cast<QTreeWidget *>(levels->widget(2))->topLevelItem(0);
     QCOMPARE(expert->text(3),
              QDateTime::fromSecsSinceEpoch(1'797'410'727 - 99999).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    QCOMPARE(expert->toolTip(4), QStringLiteral("Played with --seed 4294967295: the same Zembliki in the same places"));
+    QCOMPARE(expert->toolTip(4),
+             QStringLiteral("Game played with --seed 4294967295 (the same Zembliki in the same places)."));
     QVERIFY(box.grab().save(QStringLiteral("english-scores.png")));
 }
 
@@ -461,25 +462,26 @@ void TestEnglish::scoresWindowSaysWhatIsWrong_data()
     QTest::newRow("not saved: another copy")
         << busy
         << QStringLiteral("The score could not be saved: another running copy of the game is using the scores file. "
-                          "The game keeps it until it is closed.");
+                          "The game will keep it and try again until you quit.");
     TScoreReport denied;
     denied.Failed = {TScoreProblem::spLock, EACCES, folder};
     QTest::newRow("not saved: no permission")
         << denied
-        << QStringLiteral("The score could not be saved: there is no permission to write in “%1”. The game keeps it "
-                          "until it is closed.")
+        << QStringLiteral("The score could not be saved: no permission to write to “%1”. The game will keep it and try "
+                          "again until you quit.")
                .arg(folder);
     TScoreReport full;
     full.Failed = {TScoreProblem::spWrite, ENOSPC, folder};
     QTest::newRow("not saved: a full disk")
         << full
-        << QStringLiteral("The score could not be saved: the disk is full. The game keeps it until it is closed.");
+        << QStringLiteral(
+               "The score could not be saved: the disk is full. The game will keep it and try again until you quit.");
     TScoreReport flush;
     flush.Failed = {TScoreProblem::spFlush, EIO, folder + QStringLiteral("/scores.txt")};
     QTest::newRow("not saved: the disk did not keep it")
         << flush
         << QStringLiteral("The score could not be saved: the disk did not confirm the write (input/output error). "
-                          "The game keeps it until it is closed.");
+                          "The game will keep it and try again until you quit.");
     TScoreReport large;
     large.File.Kind = TScoreProblem::spTooLarge;
     QTest::newRow("too large") << large

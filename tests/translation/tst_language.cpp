@@ -83,9 +83,10 @@ void TestLanguage::languageOfTheSettings_data()
     Row("LANG=en", "en");
     Row("LANG=en_US.UTF-8@quot", "en");
     Row("LANG=PL_pl", "pl");
-    // Only languages the game lacks: English, read sooner than Polish.
-    Row("LANG=de_DE.UTF-8", "en");
-    Row("LANG=fr_FR.UTF-8", "en");
+    // Only languages the game lacks (qaa and qab, of the codes ISO 639 keeps
+    // for local use): English, read sooner than Polish.
+    Row("LANG=qaa.UTF-8", "en");
+    Row("LANG=qab.UTF-8", "en");
     // LC_ALL before LC_MESSAGES before LANG.
     Row("LC_ALL=en_US.UTF-8 LANG=pl_PL.UTF-8", "en");
     Row("LC_MESSAGES=en_US.UTF-8 LANG=pl_PL.UTF-8", "en");
@@ -93,18 +94,18 @@ void TestLanguage::languageOfTheSettings_data()
     Row("LC_ALL=pl_PL.UTF-8 LANG=en_US.UTF-8", "pl");
     Row("LC_ALL=C LANG=en_US.UTF-8", "pl");
     // LANGUAGE first, then the locale's language, then English.
-    Row("LANGUAGE=de:en LANG=de_DE.UTF-8", "en");
-    Row("LANGUAGE=de:pl LANG=de_DE.UTF-8", "pl");
+    Row("LANGUAGE=qaa:en LANG=qaa.UTF-8", "en");
+    Row("LANGUAGE=qaa:pl LANG=qaa.UTF-8", "pl");
     Row("LANGUAGE=pl LANG=en_US.UTF-8", "pl");
     Row("LANGUAGE=en LANG=pl_PL.UTF-8", "en");
     Row("LANGUAGE=en:pl LANG=pl_PL.UTF-8", "en");
-    Row("LANGUAGE=de:fr LANG=pl_PL.UTF-8", "pl");
-    Row("LANGUAGE=de:fr LANG=en_US.UTF-8", "en");
-    Row("LANGUAGE=de:fr LANG=de_DE.UTF-8", "en");
+    Row("LANGUAGE=qaa:qab LANG=pl_PL.UTF-8", "pl");
+    Row("LANGUAGE=qaa:qab LANG=en_US.UTF-8", "en");
+    Row("LANGUAGE=qaa:qab LANG=qaa.UTF-8", "en");
     Row("LANGUAGE=pt_BR:en_GB LANG=pt_BR.UTF-8", "en");
     Row("LANGUAGE=::pl LANG=en_US.UTF-8", "pl");
     // C or POSIX in LANGUAGE: the original, as gettext gives it.
-    Row("LANGUAGE=de:C:en LANG=en_US.UTF-8", "pl");
+    Row("LANGUAGE=qaa:C:en LANG=en_US.UTF-8", "pl");
     // Under C or POSIX, and with no locale, LANGUAGE is not read.
     Row("LANGUAGE=en LANG=C", "pl");
     Row("LANGUAGE=en LANG=POSIX", "pl");
@@ -113,7 +114,7 @@ void TestLanguage::languageOfTheSettings_data()
     // C.UTF-8 names no language, but is no C locale: LANGUAGE is read.
     Row("LANGUAGE=en LANG=C.UTF-8", "en");
     Row("LANGUAGE=pl LANG=C.UTF-8", "pl");
-    Row("LANGUAGE=de:fr LANG=C.UTF-8", "en");
+    Row("LANGUAGE=qaa:qab LANG=C.UTF-8", "en");
 }
 
 void TestLanguage::languageOfTheSettings()

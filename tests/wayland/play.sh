@@ -111,7 +111,7 @@ status=0
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$without/zembliki" \
     >"$work/forced.out" 2>"$work/forced.err" || status=$?
 [ "$status" -eq 1 ] || fail "without the Wayland plugin: exit code $status, expected 1: $(cat "$work/forced.err")"
-[ "$(wc -l <"$work/forced.err")" -eq 1 ] && grep -q '^zembliki: nie ma wtyczki platformy Qt „wayland”' "$work/forced.err" ||
+[ "$(wc -l <"$work/forced.err")" -eq 1 ] && grep -q '^zembliki: Nie ma wtyczki platformy Qt „wayland”' "$work/forced.err" ||
     fail "without the Wayland plugin it said: $(cat "$work/forced.err")"
 
 # In a Wayland session with XWayland (here an X server of its own), Qt falls
