@@ -177,12 +177,67 @@ bool ReadResultPlace(std::string_view value, TCommandLine &result)
         return false;
     const std::optional<TGameLevel> level = ScoreFile::LevelOfKey(QByteArrayView(value.data(), qsizetype(colon)));
     const std::string_view place = value.substr(colon + 1);
-    if (!level || place.size() < 1 || place.size() > 2
+    if (!level || place.empty() || place.size() > 2
         || !std::all_of(place.begin(), place.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     result.ExportLevel = *level;
     result.ExportPlace = std::stoi(std::string(place));
     return result.ExportPlace >= 1 && result.ExportPlace <= 10;
+}
+
+// --seed N or --seed=N at argv[i], past whose value it moves i; nothing, or
+// the mistake.
+std::optional<TCommandLine> TakeSeed(TCommandLine &result, std::string_view argument, int &i, int argc,
+                                     const char *const *argv)
+{
+    const bool attached = argument != "--seed";
+    if (!attached && i + 1 >= argc)
+        //: --seed came last, without its number: %1 is the option, quoted.
+        return WrongCommandLine(
+            Filled(TTranslation::translate("CommandLine", "Opcja %1 wymaga liczby"), {Quoted(argument)}));
+    const std::string_view seed = attached ? argument.substr(7) : std::string_view(argv[++i]);
+    result.Seed = ReadSeed(seed);
+    if (!result.Seed)
+        return WrongSeed(seed);
+    return std::nullopt;
+}
+
+// A course file to watch: the first argument that is no option, or
+// --replay's value. Nothing, or the mistake of a second one.
+std::optional<TCommandLine> TakeReplayFile(TCommandLine &result, std::string_view file)
+{
+    if (result.ReplayFile)
+        //: An argument that is no option, after the course file: %1 is the
+        //: argument, quoted.
+        return WrongCommandLine(
+            Filled(TTranslation::translate("CommandLine", "Nieoczekiwany argument %1"), {Quoted(file)}));
+    result.ReplayFile = std::string(file);
+    return std::nullopt;
+}
+
+// --replay FILE or --export-course LEVEL:PLACE at argv[i], past whose value
+// it moves i. Nothing to go on with, or what the command line comes to: a
+// mistake, or the export.
+std::optional<TCommandLine> TakeCourseOption(TCommandLine &result, std::string_view option, int &i, int argc,
+                                             const char *const *argv)
+{
+    if (i + 1 >= argc)
+        //: --replay or --export-course came last, without its value: %1 is
+        //: the option, quoted.
+        return WrongCommandLine(
+            Filled(TTranslation::translate("CommandLine", "Opcja %1 wymaga wartości"), {Quoted(option)}));
+    const std::string_view value = argv[++i] ? argv[i] : "";
+    if (option == "--replay")
+        return TakeReplayFile(result, value);
+    if (!ReadResultPlace(value, result))
+        //: --export-course's value is no level:place; %1 is the value, quoted.
+        //: The level words stay as they are.
+        return WrongCommandLine(
+            Filled(TTranslation::translate("CommandLine", "%1 nie jest wynikiem w postaci beginner:1, "
+                                                          "intermediate:2 albo expert:3 (miejsce od 1 do 10)"),
+                   {Quoted(value)}));
+    result.Action = TCommandLine::caExportCourse;
+    return result;
 }
 
 // Qt's option at argv[i], with its value if it takes one, past which it moves
@@ -221,59 +276,21 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv)
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i] ? argv[i] : "";
-        const bool hasNext = i + 1 < argc;
 
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            // A course file to watch, as a file manager opens one.
-            if (!result.ReplayFile) {
-                result.ReplayFile = std::string(argument);
-                continue;
-            }
-            //: An argument that is no option, after the course file: %1 is the
-            //: argument, quoted.
-            return WrongCommandLine(
-                Filled(TTranslation::translate("CommandLine", "Nieoczekiwany argument %1"), {Quoted(argument)}));
-        }
-
-        if (argument == "--") {
+            if (std::optional<TCommandLine> wrong = TakeReplayFile(result, argument))
+                return *wrong;
+        } else if (argument == "--") {
             optionsEnded = true;
         } else if (const std::optional<TCommandLine::TAction> answer = AnsweringOption(argument)) {
             result.Action = *answer;
             return result;
         } else if (argument == "--seed" || argument.substr(0, 7) == "--seed=") {
-            const bool attached = argument != "--seed";
-            if (!attached && !hasNext)
-                //: --seed came last, without its number: %1 is the option,
-                //: quoted.
-                return WrongCommandLine(
-                    Filled(TTranslation::translate("CommandLine", "Opcja %1 wymaga liczby"), {Quoted(argument)}));
-            const std::string_view seed = attached ? argument.substr(7) : std::string_view(argv[++i]);
-            result.Seed = ReadSeed(seed);
-            if (!result.Seed)
-                return WrongSeed(seed);
+            if (std::optional<TCommandLine> wrong = TakeSeed(result, argument, i, argc, argv))
+                return *wrong;
         } else if (argument == "--replay" || argument == "--export-course") {
-            if (!hasNext)
-                //: --replay or --export-course came last, without its value:
-                //: %1 is the option, quoted.
-                return WrongCommandLine(
-                    Filled(TTranslation::translate("CommandLine", "Opcja %1 wymaga wartości"), {Quoted(argument)}));
-            const std::string_view value = argv[++i] ? argv[i] : "";
-            if (argument == "--replay" && result.ReplayFile)
-                return WrongCommandLine(
-                    Filled(TTranslation::translate("CommandLine", "Nieoczekiwany argument %1"), {Quoted(value)}));
-            if (argument == "--replay") {
-                result.ReplayFile = std::string(value);
-            } else if (!ReadResultPlace(value, result)) {
-                //: --export-course's value is no level:place; %1 is the value,
-                //: quoted. The level words stay as they are.
-                return WrongCommandLine(
-                    Filled(TTranslation::translate("CommandLine", "%1 nie jest wynikiem w postaci beginner:1, "
-                                                                  "intermediate:2 albo expert:3 (miejsce od 1 do 10)"),
-                           {Quoted(value)}));
-            } else {
-                result.Action = TCommandLine::caExportCourse;
-                return result;
-            }
+            if (std::optional<TCommandLine> answer = TakeCourseOption(result, argument, i, argc, argv))
+                return *answer;
         } else if (const std::optional<int> values = QtOptionValues(argument)) {
             if (std::optional<TCommandLine> wrong = TakeQtOption(result, argument, i, argc, argv, *values))
                 return *wrong;

@@ -97,7 +97,7 @@ std::optional<std::string> ReadCourse(const QByteArray &text)
 {
     if (text == NoSeed)
         return std::string();
-    if (text.size() > qsizetype(Course::MaxBytes * 4 / 3 + 4))
+    if (text.size() > qsizetype(Course::MaxBytes) * 4 / 3 + 4)
         return std::nullopt;
     const auto decoded =
         QByteArray::fromBase64Encoding(text, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
@@ -156,6 +156,26 @@ QByteArray RecordLine(const TScore &score)
     text += Tab + CourseText(score.Course);
     text += Tab + CleanPlayerName(QString::fromStdString(score.Player)).toUtf8();
     return text + '\n';
+}
+
+// What a first line says of its file: nothing for a version this game
+// reads, or for an empty file.
+TScoreProblem::TKind VersionDamage(int version, bool empty)
+{
+    if (version == 0)
+        return empty ? TScoreProblem::spNone : TScoreProblem::spNoVersion;
+    return version == CurrentVersion || version == CourselessVersion ? TScoreProblem::spNone
+                                                                     : TScoreProblem::spOtherVersion;
+}
+
+// A result line of a file of `version`; a file without a version line (0)
+// may be of either version.
+std::optional<TScore> ReadResultLine(const QByteArray &line, int version)
+{
+    if (version != 0)
+        return ReadRecord(line, version);
+    const std::optional<TScore> score = ReadRecord(line, CurrentVersion);
+    return score ? score : ReadRecord(line, CourselessVersion);
 }
 
 // Numbers a second result that came with the number of another anew, after
@@ -316,19 +336,14 @@ TContents Read(QByteArrayView bytes, bool cut)
             line.chop(1);
         if (version < 0) {
             version = ReadVersion(line);
-            if (version == 0 && !(unended && line.isEmpty()))
-                damaged(TScoreProblem::spNoVersion);
-            else if (version != 0 && version != CurrentVersion && version != CourselessVersion)
-                damaged(TScoreProblem::spOtherVersion);
+            if (const TScoreProblem::TKind damage = VersionDamage(version, unended && line.isEmpty()))
+                damaged(damage);
             if (version != 0)
                 continue;
         }
         if (line.isEmpty())
             continue;
-        // A file without a version line may be of either version.
-        std::optional<TScore> score = ReadRecord(line, version == 0 ? CurrentVersion : version);
-        if (!score && version == 0)
-            score = ReadRecord(line, CourselessVersion);
+        const std::optional<TScore> score = ReadResultLine(line, version);
         if (!score || unended)
             damaged(TScoreProblem::spBadLine, number);
         if (!score)

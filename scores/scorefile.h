@@ -34,7 +34,7 @@ namespace ScoreFile {
 constexpr char VersionLine[] = "zembliki-scores 3";
 constexpr char CourseVersionLine[] = "zembliki-course 1";
 // More than a course file of the longest course takes.
-constexpr qint64 MaxCourseFileBytes = 16 * 1024;
+constexpr qint64 MaxCourseFileBytes = qint64(16) * 1024;
 // A full table is about 3 KB; a file mended by hand may hold any number of
 // results, of which only this much is read.
 constexpr qint64 MaxBytes = qint64(4) * 1024 * 1024;

@@ -39,8 +39,12 @@ TScoreKeeper::~TScoreKeeper()
 template <typename TJob>
 void TScoreKeeper::Run(TJob job, void (TScoreKeeper::*told)(const TRecordOutcome &))
 {
+    // What a save found reaches the window from the window's own loop,
+    // always: then() runs its continuation at once, in this very call, when
+    // the save has already ended, before the window is ready for it.
     FLast = QtConcurrent::run(FThread, std::move(job)).then(this, [this, told](const TRecordOutcome &outcome) {
-        emit(this->*told)(outcome);
+        QMetaObject::invokeMethod(
+            this, [this, told, outcome] { emit(this->*told)(outcome); }, Qt::QueuedConnection);
     });
 }
 

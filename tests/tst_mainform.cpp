@@ -986,7 +986,8 @@ void TestMainForm::recordTakesATypedName()
         };
     };
     PlayToTheEnd(window.form, 0, PressReturn, typeName(QStringLiteral("Zosia"), Qt::Key_Return));
-    QTRY_COMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zosia"));
+    QTRY_VERIFY(!window.form.Scores().IsBusy());
+    QCOMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zosia"));
     QCOMPARE(LastTypedName(), QStringLiteral("Zosia"));
 
     QString filled;

@@ -447,7 +447,7 @@ void TestScoreCopies::coursesAreCheckedAndExported()
     const TAnswer none = Answer({QStringLiteral("--export-course"), QStringLiteral("expert:3")});
     QCOMPARE(none.ExitCode, 1);
     QCOMPARE(none.Out, QString());
-    QCOMPARE(none.Err, QStringLiteral("zembliki: na poziomie Ekspert na miejscu 3 nie ma wyniku z przebiegiem gry.\n"));
+    QCOMPARE(none.Err, QStringLiteral("zembliki: Na poziomie Ekspert na miejscu 3 nie ma wyniku z przebiegiem gry.\n"));
 
     QVERIFY(WriteAll(FFile, FileWith({agreeing, old})));
     const TAnswer agrees = Answer({QStringLiteral("--check-scores")});

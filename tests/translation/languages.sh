@@ -77,7 +77,7 @@ rows=(
     "LANGUAGE=qaa:qab LANG=C.UTF-8|en"
 )
 
-declare -A help_line=([pl]="Użycie: zembliki [OPCJA...]" [en]="Usage: zembliki [OPTION...]")
+declare -A help_line=([pl]="Użycie: zembliki [OPCJA...] [PLIK]" [en]="Usage: zembliki [OPTION...] [FILE]")
 declare -A scores_lines=([pl]=$'Początkujący\n  Brak wyników na tym poziomie.'
                          [en]=$'Beginner\n  No scores at this level yet.')
 
@@ -111,7 +111,7 @@ expect() {
     [ "$(cat "$work/err")" = "$err" ] || fail "$name: stderr is: $(cat "$work/err")"
 }
 
-english_help="Usage: zembliki [OPTION...]
+english_help="Usage: zembliki [OPTION...] [FILE]
 An arcade game: catch the Zembliki before they run away. Click them with the
 mouse before the 30 seconds are up.
 
@@ -119,6 +119,11 @@ Options:
   -h, --help         print this help and exit
   -v, --version      print the program's version and exit
       --scores       print the best scores of every level and exit
+      --check-scores play every score's course again and print those whose
+                     points it does not make
+      --export-course LEVEL:RANK
+                     print a score's course, such as expert:1, as a file
+      --replay FILE  show the game of a course file (so does FILE alone)
       --seed NUMBER  seed the random numbers with NUMBER (0 to 4294967295)
                      instead of the clock: the same number brings the same
                      Zembliki to the same places
@@ -129,7 +134,7 @@ Keys: F2 new game, F3 pause and resume, F4 best scores, F1 rules.
 
 The best scores are kept in \$XDG_DATA_HOME/zembliki/scores.txt
 (usually ~/.local/share/zembliki/scores.txt)."
-polish_help="Użycie: zembliki [OPCJA...]
+polish_help="Użycie: zembliki [OPCJA...] [PLIK]
 Gra zręcznościowa: łap Zembliki, zanim uciekną. Klikaj je myszą, póki nie minie
 30 sekund.
 
@@ -138,6 +143,11 @@ Opcje:
   -v, --version      wypisuje wersję programu i kończy działanie
       --scores       wypisuje najlepsze wyniki na każdym poziomie i kończy
                      działanie
+      --check-scores rozgrywa ponownie przebieg każdego wyniku i wypisuje
+                     te, których punktów przebieg nie daje
+      --export-course POZIOM:MIEJSCE
+                     wypisuje przebieg wyniku, np. expert:1, jako plik
+      --replay PLIK  pokazuje grę z pliku przebiegu (tak samo sam PLIK)
       --seed LICZBA  ustala ziarno losowania (od 0 do 4294967295) zamiast brać
                      je z zegara: ta sama liczba daje te same Zembliki
                      w tych samych miejscach
@@ -164,7 +174,7 @@ expect "English bad seed" "$en" 2 "" \
     "zembliki: “12x” is not a valid seed: a whole number from 0 to 4294967295 is needed. Try “zembliki --help”." \
     --seed 12x
 expect "English seed missing" "$en" 2 "" "zembliki: Option “--seed” needs a number. Try “zembliki --help”." --seed
-expect "English stray argument" "$en" 2 "" "zembliki: Unexpected argument “file.txt”. Try “zembliki --help”." file.txt
+expect "English stray argument" "$en" 2 "" "zembliki: Unexpected argument “file.txt”. Try “zembliki --help”." game.zembliki file.txt
 expect "English unreadable geometry" "$en" 2 "" \
     "zembliki: “10x” is not a valid window geometry (expected something like +100+50). Try “zembliki --help”." \
     -geometry 10x
