@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every C++ file of the project, the art generator's included, is formatted
-# as .clang-format says. To format them all: see "Working on the code" in the
-# README.
+# as .clang-format says. To format them all: see "The quick loop and the
+# checks" in CONTRIBUTING.md.
 #
 #   format.sh SOURCE_FOLDER
 set -euo pipefail

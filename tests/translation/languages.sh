@@ -32,8 +32,8 @@ localedef -i en_US -f ISO-8859-1 "$locales/en_US.ISO-8859-1"
 base=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
       "XDG_DATA_HOME=$work/data" "LOCPATH=$locales")
 
-# settings (space-separated, may be empty) | language: the table of the
-# README and of both man pages, row by row.
+# settings (space-separated, may be empty) | language: the list of both man
+# pages, row by row.
 rows=(
     # No language asked for: the game's own.
     "|pl"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's recipe for a new language, followed as a volunteer follows it,
+# CONTRIBUTING.md's recipe for a new language, followed as a volunteer follows it,
 # in a copy of the sources with a build folder of its own: configured first,
 # as any checkout is; the language's code added to the list; its file made
 # by update_translations; one text translated; built. The program then speaks

@@ -1,8 +1,8 @@
 // Which language the game speaks under each setting of the player's locale,
 // which languages it has, and how a translation reaches the application
 // object. The same rule run by the real program under
-// each setting of the environment is in languages.sh; the README and both
-// man pages state every row.
+// each setting of the environment is in languages.sh; both man pages state
+// every row.
 
 #include "language.h"
 #include "translation.h"
@@ -62,7 +62,7 @@ QString Chosen(const QStringList &spoken)
 
 } // namespace
 
-// The rows of the README's table and of both man pages.
+// The rows of both man pages' list.
 void TestLanguage::languageOfTheSettings_data()
 {
     AddColumns();
