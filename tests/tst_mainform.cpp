@@ -4,18 +4,12 @@
 #include "board.h"
 #include "buttonicons.h"
 #include "catalogue.h"
-#include "coursemark.h"
-#include "errorbox.h"
 #include "gametestmain.h"
 #include "mainform.h"
-#include "mnemonics.h"
+#include "mainwindow.h"
 #include "modalhelper.h"
-#include "player.h"
-#include "privatehome.h"
+#include "playtotheend.h"
 #include "scene.h"
-#include "scorekeeper.h"
-#include "scorepoints.h"
-#include "scoretext.h"
 #include "scriptedgame.h"
 #include "statusband.h"
 #include "statusline.h"
@@ -23,58 +17,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QWindow>
-
-#include <QFileInfo>
-
-#include <cerrno>
-#include <functional>
-#include <memory>
-#include <stdexcept>
-#include <sys/stat.h>
 
 using namespace ScriptedGame;
 
 namespace {
-
-// A shown, active main window, as the player sees it after start.
-struct TWindow
-{
-    explicit TWindow(std::optional<unsigned> seed = std::nullopt)
-        : form(seed)
-    {
-        form.show();
-        form.activateWindow();
-    }
-
-    QAction *Item(const char *name) const { return form.findChild<QAction *>(QLatin1String(name)); }
-    QTimer *Timer() const { return form.findChild<QTimer *>(QStringLiteral("Timer1")); }
-    TBoard *Board() const { return form.Board(); }
-    const TGame &Game() const { return form.Game(); }
-    void Key(Qt::Key key) { QTest::keyClick(&form, key); }
-    void Click(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(Board(), button, Qt::NoModifier, at);
-    }
-
-    TMainForm form;
-};
 
 QImage CursorImage(const QCursor &cursor)
 {
@@ -139,105 +94,6 @@ QList<QRect> FirstAnimals(unsigned seed)
     return animals;
 }
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Best scores of the test's own, in a folder that goes with it.
-class TPrivateScores : public TPrivateHome
-{
-public:
-    bool Exist() const { return QFileInfo::exists(TScoreStore().Path()); }
-    TScoreTable Table() const { return TScoreStore().Load().Table; }
-};
-
-void CloseWithEscape(QWidget *modal)
-{
-    QTest::keyClick(modal, Qt::Key_Escape);
-}
-
-// Ticks a running game to its end. `box` handles the end-of-game box; then,
-// once the result is saved, `record` handles the best scores window that
-// opens on it, as it does while a level holds fewer than ten results.
-void TickToTheEnd(TMainForm &form, const std::function<void(QWidget *)> &box,
-                  const std::function<void(QWidget *)> &record = CloseWithEscape)
-{
-    const auto recordShown = std::make_shared<bool>(false);
-    OnNextModal([box, record, recordShown](QWidget *modal) {
-        box(modal);
-        OnNextModal([record, recordShown](QWidget *next) {
-            *recordShown = true;
-            record(next);
-        });
-    });
-    for (int tick = 1; tick <= 151; ++tick)
-        form.Timer1Timer();
-    QTRY_VERIFY(*recordShown);
-}
-
-// Plays a game to its end after `misses` misses: every draw is 1, so one
-// runner at (6, 6) at a time escapes (every 20 ticks at the intermediate
-// level). The end-of-game box is closed by `box`, the best scores window
-// that follows by `record`.
-void PlayToTheEnd(TMainForm &form, int misses, const std::function<void(QWidget *)> &box,
-                  const std::function<void(QWidget *)> &record = CloseWithEscape)
-{
-    GameRandom::Replace([](int bound) { return 1 % bound; });
-    form.Nowa1Click();
-    for (int i = 0; i < misses; ++i)
-        QTest::mouseClick(form.Board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 500));
-    TickToTheEnd(form, box, record);
-    GameRandom::Replace({});
-}
-
-void PressReturn(QWidget *modal)
-{
-    QTest::keyClick(modal, Qt::Key_Return);
-}
-
-// What the best scores window shows: the level it opened on, and each
-// result that stands out, as "level: points".
-struct TShownScores
-{
-    int Level = -1;
-    QStringList StandingOut;
-    QString Place;
-    QString Problem;
-};
-
-TShownScores ReadScoresWindow(QWidget *modal)
-{
-    TShownScores shown;
-    const auto *levels = modal->findChild<QTabWidget *>(QStringLiteral("Levels"));
-    shown.Level = levels->currentIndex();
-    for (int level = 0; level < levels->count(); ++level) {
-        const auto *list = qobject_cast<const QTreeWidget *>(levels->widget(level));
-        for (int row = 0; list && row < list->topLevelItemCount(); ++row)
-            if (list->topLevelItem(row)->font(0).bold())
-                shown.StandingOut.append(QStringLiteral("%1: %2").arg(level).arg(list->topLevelItem(row)->text(1)));
-    }
-    if (const auto *place = modal->findChild<QLabel *>(QStringLiteral("Place")))
-        shown.Place = place->text();
-    if (const auto *problem = modal->findChild<QLabel *>(QStringLiteral("Problem"));
-        problem && problem->isVisibleTo(modal))
-        shown.Problem = problem->text();
-    return shown;
-}
-
-// Something that fails while the loop delivers an event to it.
-class TFailingObject : public QObject
-{
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("Coś poszło nie tak.");
-        return QObject::event(event);
-    }
-};
-
 } // namespace
 
 class TestMainForm : public QObject
@@ -248,8 +104,6 @@ private slots:
     void windowIsAFixedBoard();
     void menuTree_data();
     void menuTree();
-    void mnemonicsFollowOneRule_data();
-    void mnemonicsFollowOneRule();
     void levelGroupStartsOnIntermediate();
     void functionKeysInEachState();
     void pauseItemFollowsTheGame();
@@ -264,7 +118,6 @@ private slots:
     void levelChoice();
     void tickAddsExpiresAndPresents();
     void gameOverShowsScoreAndKeepsAnimals();
-    void gameOverBoxIsCentredOnTheScreen();
     void minimiseAndRestore_data();
     void minimiseAndRestore();
     void closingEndsAtOnce_data();
@@ -274,22 +127,6 @@ private slots:
     void minimisedDialogTakesTheMainWindowAlong_data();
     void minimisedDialogTakesTheMainWindowAlong();
     void seedDecidesTheAnimals();
-    void gameRunOutIsRecordedWhileTheBoxIsOpen_data();
-    void gameRunOutIsRecordedWhileTheBoxIsOpen();
-    void recordTakesATypedName();
-    void closingTheRecordWindowKeepsTheTypedName();
-    void whateverStandsWhereTheNameIsKeptFreezesNothing_data();
-    void whateverStandsWhereTheNameIsKeptFreezesNothing();
-    void everyRecordIsOfferedOnce();
-    void aResultsGameIsWatchedAgain();
-    void afterTheBoxOnlyWhatMatters_data();
-    void afterTheBoxOnlyWhatMatters();
-    void unsavedResultsAreTriedAgainAtTheEnd_data();
-    void unsavedResultsAreTriedAgainAtTheEnd();
-    void abandonedGamesRecordNothing_data();
-    void abandonedGamesRecordNothing();
-    void errorInAHandlerIsShownAndTheLoopGoesOn();
-    void errorBoxNeverOpensInsideAnother();
 };
 
 void TestMainForm::windowIsAFixedBoard()
@@ -354,41 +191,6 @@ void TestMainForm::menuTree()
         QCOMPARE(actions[i]->text(), captions[i]);
         QCOMPARE(actions[i]->shortcut(), QKeySequence(shortcuts[i]));
     }
-}
-
-// Within a menu, in order, the first character whose capital is an ASCII
-// letter or digit no earlier item took; separators ("-" here) take none.
-void TestMainForm::mnemonicsFollowOneRule_data()
-{
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("marked");
-    QTest::newRow("letters taken move on")
-        << QStringList{"Gra", "Poziom", "Pomoc"} << QStringList{"&Gra", "&Poziom", "P&omoc"};
-    QTest::newRow("no Polish letter") << QStringList{"Ś", "Ślad", "Żółw"} << QStringList{"Ś", "Ś&lad", "Żół&w"};
-    QTest::newRow("case does not matter") << QStringList{"abc", "Abc", "ABC"} << QStringList{"&abc", "A&bc", "AB&C"};
-    QTest::newRow("digits") << QStringList{"1 gra", "10 gier"} << QStringList{"&1 gra", "1&0 gier"};
-    QTest::newRow("separators take nothing") << QStringList{"Nowa", "-", "Nic"} << QStringList{"&Nowa", "", "N&ic"};
-    QTest::newRow("an ampersand of the caption's own")
-        << QStringList{"Tips & tricks", "&"} << QStringList{"&Tips && tricks", "&&"};
-    QTest::newRow("nothing left to take") << QStringList{"a", "a", "ab"} << QStringList{"&a", "a", "a&b"};
-}
-
-void TestMainForm::mnemonicsFollowOneRule()
-{
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, marked);
-    QMenu menu;
-    for (const QString &caption : captions) {
-        if (caption == QLatin1String("-"))
-            menu.addSeparator();
-        else
-            menu.addAction(caption);
-    }
-    AssignMnemonics(menu.actions());
-    QStringList texts;
-    for (const QAction *item : menu.actions())
-        texts.append(item->text());
-    QCOMPARE(texts, marked);
 }
 
 void TestMainForm::levelGroupStartsOnIntermediate()
@@ -706,28 +508,6 @@ void TestMainForm::gameOverShowsScoreAndKeepsAnimals()
     QVERIFY(ShowsAnimalAt(window, OpaquePixel(*window.Game().Squirrels().front())));
 }
 
-// The end-of-game box opens centred on the screen, frame included, as the
-// rules and About windows do, not over the main window wherever it stands.
-void TestMainForm::gameOverBoxIsCentredOnTheScreen()
-{
-    TWindow window;
-    window.form.move(20, 40);
-    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.Nowa1Click();
-
-    QRect frame;
-    TickToTheEnd(window.form, [&frame](QWidget *box) {
-        QVERIFY(qobject_cast<QMessageBox *>(box));
-        frame = box->frameGeometry();
-        static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
-    });
-
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2((frame.center() - area.center()).manhattanLength() <= 1,
-             qPrintable(QStringLiteral("frame at %1,%2").arg(frame.x()).arg(frame.y())));
-    QVERIFY(frame.size() != window.form.frameGeometry().size());
-}
-
 // Minimising pauses a running game and restoring resumes it; a game the
 // player paused, or an idle one, is left as it is.
 void TestMainForm::minimiseAndRestore_data()
@@ -897,404 +677,6 @@ void TestMainForm::seedDecidesTheAnimals()
     QVERIFY(first.size() >= 3);
     QCOMPARE(FirstAnimals(20261216), first);
     QVERIFY(FirstAnimals(20261217) != first);
-}
-
-// A game that runs out of time is saved while its box is open, the box
-// opening at once, with the level, the player and, when the game was started
-// with a seed, the seed. The box itself is as it always was. After it, the
-// best scores window opens on the new row, standing out, its place named.
-// F4 later opens on the checked level, with the last game's row standing out.
-void TestMainForm::gameRunOutIsRecordedWhileTheBoxIsOpen_data()
-{
-    QTest::addColumn<std::optional<unsigned>>("seed");
-    QTest::newRow("from the clock") << std::optional<unsigned>();
-    QTest::newRow("seeded") << std::optional<unsigned>(20261216);
-}
-
-void TestMainForm::gameRunOutIsRecordedWhileTheBoxIsOpen()
-{
-    QFETCH(std::optional<unsigned>, seed);
-    const TPrivateScores scores;
-    TWindow window(seed);
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.Item("EkspertPoziom")->trigger();
-
-    std::vector<TScore> whileTheBoxIsOpen;
-    QString boxText;
-    TShownScores record;
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
-    PlayToTheEnd(
-        window.form, 3,
-        [&](QWidget *modal) {
-            QTRY_COMPARE(scores.Table().Level(glExpert).size(), size_t(1));
-            whileTheBoxIsOpen = scores.Table().Level(glExpert);
-            boxText = qobject_cast<QMessageBox *>(modal)->text();
-            QTest::keyClick(modal, Qt::Key_Return);
-        },
-        [&](QWidget *modal) {
-            record = ReadScoresWindow(modal);
-            QTest::keyClick(modal, Qt::Key_Return);
-        });
-    QCOMPARE(boxText, QStringLiteral("Koniec gry!\n\nZdobyte punkty: -120\nPoziom: Ekspert"));
-    QCOMPARE(whileTheBoxIsOpen.size(), size_t(1));
-    const TScore &recorded = whileTheBoxIsOpen.front();
-    QCOMPARE(recorded.Points, -120);
-    QCOMPARE(recorded.Seed, seed);
-    QVERIFY(recorded.EndedAt >= before && recorded.EndedAt <= QDateTime::currentSecsSinceEpoch());
-    QCOMPARE(QString::fromStdString(recorded.Player), AccountName());
-    QVERIFY(scores.Table().Level(glIntermediate).empty());
-    QCOMPARE(record.Level, int(glExpert));
-    QCOMPARE(record.StandingOut, QStringList{"2: -120"});
-    QVERIFY2(record.Place.contains(QStringLiteral("1. miejsce na poziomie „Ekspert”")), qPrintable(record.Place));
-    QVERIFY(record.Problem.isEmpty());
-
-    // A better one at the checked level; then another level is checked, and
-    // F4 opens there, the last game still standing out on its own level.
-    window.Item("SredniPoziom")->trigger();
-    PlayToTheEnd(window.form, 0, PressReturn, PressReturn);
-    window.Item("LatwyPoziom")->trigger();
-    TShownScores f4;
-    OnNextModal([&](QWidget *modal) {
-        f4 = ReadScoresWindow(modal);
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    window.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.Key(Qt::Key_F4);
-    QCOMPARE(f4.Level, int(glBeginner));
-    QCOMPARE(f4.StandingOut, QStringList{"1: -70"});
-    QVERIFY(f4.Place.isEmpty());
-}
-
-// A family on one account: the name typed in the new row is saved with the
-// result, and fills the next new row; Escape keeps the name as it was.
-void TestMainForm::recordTakesATypedName()
-{
-    const TPrivateScores scores;
-    TWindow window;
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    const auto typeName = [](const QString &name, Qt::Key key) {
-        return [name, key](QWidget *modal) {
-            auto *field = modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"));
-            const bool active = QTest::qWaitForWindowActive(modal);
-            const bool focused = QApplication::focusWidget() == field;
-            // As typed: over the selected name.
-            field->insert(name);
-            QTest::keyClick(field, key);
-            QVERIFY(active);
-            QVERIFY(focused);
-        };
-    };
-    PlayToTheEnd(window.form, 0, PressReturn, typeName(QStringLiteral("Zosia"), Qt::Key_Return));
-    QTRY_VERIFY(!window.form.Scores().IsBusy());
-    QCOMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zosia"));
-    QCOMPARE(LastTypedName(), QStringLiteral("Zosia"));
-
-    QString filled;
-    PlayToTheEnd(window.form, 1, PressReturn, [&](QWidget *modal) {
-        filled = modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"))->text();
-        typeName(QStringLiteral("Staś"), Qt::Key_Escape)(modal);
-    });
-    QCOMPARE(filled, QStringLiteral("Zosia"));
-    QTRY_VERIFY(!window.form.Scores().IsBusy());
-    const TScoreTable table = scores.Table();
-    QCOMPARE(table.Level(glIntermediate).size(), size_t(2));
-    QCOMPARE(table.Level(glIntermediate).back().Player, std::string("Zosia"));
-    QCOMPARE(LastTypedName(), QStringLiteral("Zosia"));
-}
-
-// Closing the record window any way but Escape (the close button, Alt+F4, a
-// signal that ends the game) keeps the name typed so far.
-void TestMainForm::closingTheRecordWindowKeepsTheTypedName()
-{
-    const TPrivateScores scores;
-    TWindow window;
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    PlayToTheEnd(window.form, 0, PressReturn, [](QWidget *modal) {
-        modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"))->insert(QStringLiteral("Zo"));
-        modal->close();
-    });
-    QTRY_COMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zo"));
-    QTRY_COMPARE(LastTypedName(), QStringLiteral("Zo"));
-}
-
-// Whatever stands where the typed name is kept, the game ends on time, the
-// result is saved, the record window opens and the name typed there goes to
-// the result; what stands there stays.
-void TestMainForm::whateverStandsWhereTheNameIsKeptFreezesNothing_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("a pipe") << "pipe";
-    QTest::newRow("a folder") << "folder";
-}
-
-void TestMainForm::whateverStandsWhereTheNameIsKeptFreezesNothing()
-{
-    QFETCH(QString, kind);
-    const TPrivateScores scores;
-    const QString path = TypedNamePath();
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    if (kind == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
-        QVERIFY(QDir().mkpath(path));
-
-    TWindow window;
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    QString filled;
-    PlayToTheEnd(window.form, 0, PressReturn, [&](QWidget *modal) {
-        auto *field = modal->findChild<QLineEdit *>(QStringLiteral("PlayerName"));
-        filled = field->text();
-        field->insert(QStringLiteral("Zosia"));
-        QTest::keyClick(field, Qt::Key_Return);
-    });
-    QCOMPARE(filled, AccountName());
-    QTRY_COMPARE(scores.Table().Level(glIntermediate).front().Player, std::string("Zosia"));
-    QTRY_VERIFY(!window.form.Scores().IsBusy());
-    QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("folder"));
-    QVERIFY(!QFileInfo(path).isFile());
-}
-
-// Two games whose saves both end while the second's box is open (another
-// copy held the file meanwhile): after the box, each result that made the
-// table is offered for its name, once each, in the order the saves ended.
-void TestMainForm::everyRecordIsOfferedOnce()
-{
-    const TPrivateScores scores;
-    TWindow window;
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    TScore earlier;
-    earlier.Level = glExpert;
-    earlier.Points = -500;
-    earlier.Player = "Jan";
-    earlier.Recorded = 1;
-    TRecordOutcome first;
-    first.Result = earlier;
-    first.Place = 1;
-    first.Report.Table.Add(earlier);
-
-    QStringList offered;
-    const auto offer = [&offered](QWidget *modal) {
-        offered.append(modal->findChild<QLabel *>(QStringLiteral("Place"))->text());
-        QTest::keyClick(modal, Qt::Key_Escape);
-    };
-    PlayToTheEnd(
-        window.form, 0,
-        [&](QWidget *modal) {
-            emit window.form.Scores().Recorded(first);
-            QTRY_VERIFY(!window.form.Scores().IsBusy());
-            QTest::keyClick(modal, Qt::Key_Return);
-        },
-        [&](QWidget *modal) {
-            OnNextModal(offer);
-            offer(modal);
-        });
-    QCOMPARE(offered.size(), 2);
-    QCOMPARE(offered.filter(QStringLiteral("Ekspert")).size(), 1);
-    QCOMPARE(offered.filter(QStringLiteral("Średniozaawansowany")).size(), 1);
-}
-
-// A result keeps its game's course: chosen in the best scores window, the
-// game is played again on the board, four times as fast, F3 pausing it, and
-// its end says the very points the result holds; it records nothing.
-void TestMainForm::aResultsGameIsWatchedAgain()
-{
-    const TPrivateScores scores;
-    TWindow window;
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    PlayToTheEnd(window.form, 3, PressReturn);
-    QTRY_VERIFY(!window.form.Scores().IsBusy());
-    const TScore result = scores.Table().Level(glIntermediate).front();
-    QVERIFY(!result.Course.empty());
-    QCOMPARE(CourseMarkOf(result), cmAgrees);
-    const QByteArray fileBefore = ReadAll(TScoreStore().Path());
-
-    OnNextModal([](QWidget *modal) {
-        auto *list =
-            qobject_cast<QTreeWidget *>(modal->findChild<QTabWidget *>(QStringLiteral("Levels"))->currentWidget());
-        list->setCurrentItem(list->topLevelItem(0));
-        QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("zgodny"));
-        modal->findChild<QPushButton *>(QStringLiteral("WatchButton"))->click();
-    });
-    window.Item("Najlepsze1")->trigger();
-    QVERIFY(window.form.IsReplaying());
-    window.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.Key(Qt::Key_4);
-    QCOMPARE(window.form.windowTitle(), QStringLiteral("Zembliki – powtórka ×4"));
-    QTest::qWait(300);
-    window.Key(Qt::Key_F3);
-    QCOMPARE(window.Game().State(), gsPaused);
-    const double paused = window.Game().TimeLeft();
-    QTest::qWait(300);
-    QCOMPARE(window.Game().TimeLeft(), paused);
-
-    QString end;
-    OnNextModal([&end](QWidget *modal) {
-        end = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    window.Key(Qt::Key_F3);
-    QTRY_VERIFY_WITH_TIMEOUT(!end.isEmpty(), 20000);
-    QCOMPARE(end, QStringLiteral("ReplayOverBox Koniec powtórki!\n\nZdobyte punkty: %1\nPoziom: Średniozaawansowany")
-                      .arg(result.Points));
-    QVERIFY(!window.form.IsReplaying());
-    QCOMPARE(window.form.windowTitle(), QStringLiteral("Zembliki"));
-    QCOMPARE(window.Game().State(), gsIdle);
-    QCOMPARE(ReadAll(TScoreStore().Path()), fileBefore);
-}
-
-// A result that did not make its level's ten opens no window; one that could
-// not be saved is told in a plain box, in the game's words.
-void TestMainForm::afterTheBoxOnlyWhatMatters_data()
-{
-    QTest::addColumn<bool>("failed");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("out of the table") << false << QString();
-    QTest::newRow("out of the table, and earlier ones not saved")
-        << true
-        << "Nie udało się zapisać wyniku: brak miejsca na dysku. Gra zachowa wynik do zamknięcia i spróbuje zapisać go "
-           "ponownie.";
-}
-
-void TestMainForm::afterTheBoxOnlyWhatMatters()
-{
-    QFETCH(bool, failed);
-    QFETCH(QString, said);
-    TWindow window;
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    TRecordOutcome outcome;
-    if (failed)
-        outcome.Report.Failed = {TScoreProblem::spWrite, ENOSPC, QStringLiteral("/dom")};
-    QString shown;
-    const QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
-        shown = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    emit window.form.Scores().Recorded(outcome);
-    QTest::qWait(200);
-    delete watch.data();
-    QCOMPARE(shown, failed ? QStringLiteral("SaveFailedBox ") + said : QString());
-}
-
-// When the result cannot be saved: the best scores window after the box
-// says why; closing the game tries once more, and what still cannot be
-// saved is told, naming the folder; once the way is clear, closing saves it.
-void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd_data()
-{
-    QTest::addColumn<bool>("clearedBeforeClosing");
-    QTest::newRow("still blocked") << false;
-    QTest::newRow("cleared") << true;
-}
-
-void TestMainForm::unsavedResultsAreTriedAgainAtTheEnd()
-{
-    QFETCH(bool, clearedBeforeClosing);
-    const TPrivateScores scores;
-    // A file where the game's folder should be.
-    const QString share = qEnvironmentVariable("XDG_DATA_HOME");
-    QVERIFY(QDir().mkpath(share));
-    QFile blocker(share + QStringLiteral("/zembliki"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-
-    TWindow window;
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    TShownScores record;
-    PlayToTheEnd(window.form, 0, PressReturn, [&](QWidget *modal) {
-        record = ReadScoresWindow(modal);
-        if (!clearedBeforeClosing)
-            QVERIFY(QTest::qWaitForWindowExposed(modal) && modal->grab().save(QStringLiteral("scores-not-saved.png")));
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    QCOMPARE(record.StandingOut, QStringList{"1: -70"});
-    QCOMPARE(record.Problem, QStringLiteral("Nie udało się zapisać wyniku: „%1” jest plikiem, a nie folderem. Gra "
-                                            "zachowa wynik do zamknięcia i spróbuje zapisać go ponownie.")
-                                 .arg(blocker.fileName()));
-
-    if (clearedBeforeClosing)
-        QVERIFY(blocker.remove());
-    QVERIFY(window.form.close());
-    QString box;
-    const QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
-        box = modal->objectName() + QLatin1Char(' ') + qobject_cast<QMessageBox *>(modal)->text();
-        QVERIFY(QTest::qWaitForWindowExposed(modal) && modal->grab().save(QStringLiteral("scores-lost-at-exit.png")));
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    const QString lost = window.form.SaveBeforeExit(true);
-    delete watch.data();
-    if (clearedBeforeClosing) {
-        QVERIFY(lost.isEmpty());
-        QVERIFY(box.isEmpty());
-        QCOMPARE(Points(scores.Table()), QList<int>{-70});
-        QVERIFY(scores.Exist());
-    } else {
-        const QString expected = QStringLiteral("Nie udało się zapisać wyników w folderze „%1”: „%2” jest plikiem, a "
-                                                "nie folderem. Niezapisane wyniki zostaną utracone.")
-                                     .arg(QFileInfo(TScoreStore().Path()).absolutePath(), blocker.fileName());
-        QCOMPARE(lost, expected);
-        QCOMPARE(box, QStringLiteral("LostScoresBox ") + expected);
-    }
-}
-
-// A game left behind by a new game, a change of level or the window closing
-// never ran out of time: nothing is recorded.
-void TestMainForm::abandonedGamesRecordNothing_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("new game") << "Nowa1";
-    QTest::newRow("level change") << "LatwyPoziom";
-    QTest::newRow("closing") << "Zakocz1";
-}
-
-void TestMainForm::abandonedGamesRecordNothing()
-{
-    QFETCH(QString, how);
-    const TPrivateScores scores;
-    {
-        TWindow window;
-        window.form.Nowa1Click();
-        for (int tick = 1; tick <= 150; ++tick)
-            window.form.Timer1Timer();
-        QCOMPARE(window.Game().State(), gsRunning);
-        window.Item(how.toLatin1())->trigger();
-    }
-    QVERIFY(!scores.Exist());
-}
-
-void TestMainForm::errorInAHandlerIsShownAndTheLoopGoesOn()
-{
-    TFailingObject failing;
-    TErrorBoxWatch error;
-    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
-    QTRY_COMPARE(error.text, QStringLiteral("Coś poszło nie tak."));
-    QCOMPARE(error.title, QStringLiteral("Zembliki"));
-    QVERIFY(error.critical);
-
-    // The loop still delivers events.
-    bool later = false;
-    QTimer::singleShot(0, [&later] { later = true; });
-    QTRY_VERIFY(later);
-}
-
-// An error while an error box is open opens no second box over it: a
-// failing clock tick would otherwise stack one every 200 ms.
-void TestMainForm::errorBoxNeverOpensInsideAnother()
-{
-    bool secondBox = false;
-    OnNextModal([&secondBox](QWidget *first) {
-        const QPointer<QTimer> watch = OnNextModal([&secondBox, first](QWidget *modal) {
-            secondBox = modal != first;
-            if (secondBox)
-                qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
-        });
-        ShowErrorBox(std::runtime_error("Drugi błąd."));
-        QTest::qWait(50);
-        delete watch.data();
-        qobject_cast<QMessageBox *>(first)->button(QMessageBox::Ok)->click();
-    });
-    ShowErrorBox(std::runtime_error("Pierwszy błąd."));
-    QVERIFY(!secondBox);
 }
 
 ZEMBLIKI_TEST_MAIN(TestMainForm)
