@@ -7,19 +7,30 @@
 // Prints "name value" lines for bench/run: the clock's state in each phase, and
 // the context switches of the whole process over SECONDS (default 3) of idle
 // and of paused event loop. The one wake-up that ends each wait is our own.
+// Then the game just played is watched again at four times its speed, and
+// the board's paintings are counted by the clock they showed: a tick never
+// painted is a frame lost.
 
+#include "board.h"
 #include "mainform.h"
+
+#include "score.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -53,12 +64,40 @@ const char *Running(const QTimer *timer)
     return timer->isActive() ? "active" : "inactive";
 }
 
+// The game's clock, in milliseconds left, at each painting of the board.
+class TPaintedClock : public QObject
+{
+public:
+    explicit TPaintedClock(const TGame &game)
+        : FGame(game)
+    {
+    }
+
+    std::set<long> Shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Shown.insert(std::lround(FGame.TimeLeft() * 1000));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const TGame &FGame;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The game played here records its result: in a home of its own, never
+    // in the player's best scores.
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QApplication application(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
@@ -86,8 +125,8 @@ int main(int argc, char *argv[])
     pause->trigger();
     std::printf("clock_resumed %s\n", Running(clock));
 
-    // Play the rest of the game tick by tick; the game-over box is closed as
-    // soon as it shows.
+    // Play the rest of the game tick by tick; the game-over box and the
+    // record window are closed as soon as they show.
     QTimer closer;
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -100,9 +139,28 @@ int main(int argc, char *argv[])
         form.Timer1Timer();
         ++ticks;
     }
+    SwitchesWhileWaiting(1); // the record window, closed as it shows
     closer.stop();
     std::printf("ticks_per_game %d\n", ticks);
     std::printf("clock_after_game %s\n", Running(clock));
     std::printf("switches_after_game %lld\n", SwitchesWhileWaiting(seconds));
+
+    TScore played;
+    played.Level = form.Game().Level();
+    played.Course = form.Game().Course();
+    TPaintedClock painted(form.Game());
+    form.Board()->installEventFilter(&painted);
+    QElapsedTimer watching;
+    watching.start();
+    form.Watch(played);
+    QKeyEvent fourTimes(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+    QApplication::sendEvent(&form, &fourTimes);
+    closer.start();
+    while (form.IsReplaying() && watching.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("replay4x_ms %lld\n", watching.elapsed());
+    // Every tick's clock, and the clock before the first.
+    std::printf("replay4x_clocks %d\n", ticks + 1);
+    std::printf("replay4x_clocks_painted %zu\n", painted.Shown.size());
     return 0;
 }

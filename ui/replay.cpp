@@ -15,7 +15,10 @@ void TReplay::Start(TGame &game, TGameLevel level)
 {
     FGame = &game;
     FGame->NewGame(level);
-    FInTick = 0;
+    FTicks = 0;
+    FPlayedMs = 0;
+    FPaused = false;
+    AnchorAt(0);
     FNext = FPlayer.Next(*FGame);
     ScheduleNext();
 }
@@ -24,20 +27,45 @@ void TReplay::SetSpeed(int times)
 {
     if (std::find(std::begin(Speeds), std::end(Speeds), times) == std::end(Speeds) || times == FSpeed)
         return;
+    const qint64 now = CourseNow();
     FSpeed = times;
+    AnchorAt(now);
     if (FTimer.isActive())
         ScheduleNext();
 }
 
 void TReplay::SetPaused(bool paused)
 {
+    if (paused == FPaused || !FGame)
+        return;
+    if (paused)
+        FAnchorMs = CourseNow();
+    FPaused = paused;
+    AnchorAt(FAnchorMs);
     if (paused)
         FTimer.stop();
-    else if (FNext && !FTimer.isActive())
+    else if (FNext)
         ScheduleNext();
 }
 
-// The next step comes when its time in the game has come, at the speed
+qint64 TReplay::CourseNow() const
+{
+    return FPaused ? FAnchorMs : FAnchorMs + FSinceAnchor.elapsed() * FSpeed;
+}
+
+void TReplay::AnchorAt(qint64 courseMs)
+{
+    FAnchorMs = courseMs;
+    FSinceAnchor.start();
+}
+
+qint64 TReplay::TimeOf(const TCoursePlayer::TStep &step) const
+{
+    const qint64 tickMs = FPlayer.TickMilliseconds();
+    return std::max(FPlayedMs, step.IsTick ? (FTicks + 1) * tickMs : FTicks * tickMs + step.MsSinceTick);
+}
+
+// The next step comes when its time in the course has come, at the speed
 // chosen; a step whose time has passed, at once.
 void TReplay::ScheduleNext()
 {
@@ -45,15 +73,17 @@ void TReplay::ScheduleNext()
         emit Finished(FGame && FGame->State() == gsIdle && !FPlayer.Broken());
         return;
     }
-    const int at = FNext->IsTick ? FPlayer.TickMilliseconds() : FNext->MsSinceTick;
-    FTimer.start(std::max(0, at - FInTick) / FSpeed);
+    const qint64 wait = (TimeOf(*FNext) - CourseNow() + FSpeed - 1) / FSpeed;
+    FTimer.start(int(std::max<qint64>(0, wait)));
 }
 
 void TReplay::PlayNext()
 {
     const TCoursePlayer::TStep step = *FNext;
+    FPlayedMs = TimeOf(step);
     const TTickResult result = FPlayer.Play(*FGame, step);
-    FInTick = step.IsTick ? 0 : std::max(FInTick, step.MsSinceTick);
+    if (step.IsTick)
+        ++FTicks;
     FNext = FPlayer.Next(*FGame);
     emit Played(step, result);
     ScheduleNext();

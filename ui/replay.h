@@ -39,12 +39,23 @@ signals:
 private:
     void PlayNext();
     void ScheduleNext();
+    // Where the course stands now, in the game's milliseconds since its start.
+    qint64 CourseNow() const;
+    void AnchorAt(qint64 courseMs);
+    // When the step comes in the course: its tick's time, or its press's
+    // time after the tick; never before the step played last.
+    qint64 TimeOf(const TCoursePlayer::TStep &step) const;
 
     TCoursePlayer FPlayer;
     TGame *FGame = nullptr;
     QTimer FTimer;
     std::optional<TCoursePlayer::TStep> FNext;
     int FSpeed = 1;
-    // Where the last step stood within its tick, in the game's milliseconds.
-    int FInTick = 0;
+    bool FPaused = false;
+    int FTicks = 0;
+    qint64 FPlayedMs = 0;
+    // Each step is timed from one moment, not from the step before, so that
+    // the timer's lateness never adds up over a game.
+    QElapsedTimer FSinceAnchor;
+    qint64 FAnchorMs = 0;
 };
