@@ -29,7 +29,11 @@ copy=$work/source
 ts=$copy/translations/zembliki_$language.ts
 rm -rf "$work"
 mkdir -p "$copy"
-tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xf -
+# The build folders beside the sources may come and go meanwhile (the
+# sanitizer build starts beside the tests): tar tells that with status 1,
+# which is no fault of the copy.
+{ tar -C "$source" --exclude='./build*' --exclude=./.git --warning=no-file-changed -cf - . || [ $? -eq 1 ]; } |
+    tar -C "$copy" -xf -
 [ ! -e "$ts" ] || fail "the sources hold $ts already"
 
 # The build folder's own compiler and launcher; no tests, no optimising and so
