@@ -1,31 +1,25 @@
-# What the tests that drive the real program's windows share: a private X
-# server with a window manager, a private Wayland compositor, the search for
-# windows, screenshots, where a window stands, and the end of every program
-# the test started. Source it, after defining `fail` if the test wants its
-# own (the one here says FAIL and exits):
+# The harness of the tests that drive the real program's windows. Source
+# it (after defining `fail`, if the test words its failures its own way)
+# and call:
 #
-#   x_session [openbox|xfwm4]   an X server of its own, with a window manager
-#   wayland_session LOG         a weston of its own
-#   await SECONDS COMMAND...    COMMAND until it succeeds, for up to SECONDS
+#   x_session [openbox|xfwm4]   an X server of the test's own, with a window manager
+#   wayland_session LOG         a weston of the test's own
+#   await SECONDS COMMAND...    COMMAND again until it succeeds
+#   window TITLE [PID]          waits for the window of that title (of that process)
 #   windows SEARCH...           the visible windows that xdotool search finds
-#   window TITLE [PID]          waits for a window of that title (and process)
-#   activate WINDOW             gives the window the focus
-#   enter_closes WINDOW         Enter closes the window
+#   activate WINDOW, enter_closes WINDOW, shown WINDOW
 #   screenshot FILE [AREA]      the screen, or an area of it, as a PNG file
-#   frame WINDOW                where the window and its frame stand
-#   work_area                   the size of the part of the screen windows use
-#   check_centred WINDOW WHAT   the window with its frame is centred on it
-#   title_picture FILE          the title "Zembliki" as the window manager draws it
-#   title_whole WINDOW PICTURE  the window's title bar shows that picture
+#   frame WINDOW, work_area     where a window and its frame stand, on what
+#   check_centred WINDOW WHAT   the window with its frame is centred
+#   title_picture FILE, title_whole WINDOW FILE
+#                               the window manager shows the title whole
 #   wait_at_most PID SECONDS    the exit code of a program started here
 #
-# Every program the test starts in the background and leaves running ends
-# when the test ends, the last started first, so that a program ends before
-# its server. $tmp is a folder of the test's own, removed at its end.
-#
-# Nothing here looks once where the screen may not have caught up: a busy
-# machine can take seconds to show or close a window, frame it, give it the
-# focus or draw its title bar, so each is waited for.
+# A busy machine can take seconds to show a window, frame it, focus it or
+# draw it, so each of these waits for the screen rather than looking once.
+# Every program that the test started in the background and that still runs
+# ends with the test, the last started first (a program before its server);
+# $tmp is a folder of the test's own, removed then too.
 
 declare -F fail >/dev/null || fail() {
     echo "FAIL: $*" >&2
@@ -57,8 +51,12 @@ trap end_everything EXIT
 # gives the server a key that only this test's programs hold. A test may
 # start several and switch between them by DISPLAY.
 x_session() {
-    local wm=(openbox --sm-disable) reply=$tmp/session-$((++sessions)) job wm_pid display
-    [ "${1:-openbox}" = openbox ] || wm=(env NO_AT_BRIDGE=1 xfwm4 --compositor=off)
+    local wm reply=$tmp/session-$((++sessions)) job wm_pid display
+    case ${1:-openbox} in
+        openbox) wm=(openbox --sm-disable) ;;
+        xfwm4) wm=(env NO_AT_BRIDGE=1 xfwm4 --compositor=off) ;;
+        *) fail "no such window manager: $1" ;;
+    esac
     export XAUTHORITY=$tmp/Xauthority
     touch "$XAUTHORITY"
     mkfifo "$reply"
