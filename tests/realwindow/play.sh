@@ -98,18 +98,15 @@ read -r ax ay <<<"$animal"
 echo "animal at $ax,$ay"
 probe floor "$before" "$ax" "$ay" "$bx" "$by" && fail "the animal's pixel shows the floor before the catch"
 
-# floor_shown NAME X Y: a screenshot NAME, which shows the forest floor at
-# X Y, into `shown`.
-floor_shown() {
-    shown=$(shot "$1")
-    probe floor "$shown" "$2" "$3" "$bx" "$by"
-}
-
 # F3 at once after the click: no tick comes between, so no new animal can
 # cover the place before the picture is taken.
 xdotool mousemove "$ax" "$ay" click 1 key F3
-await 5 floor_shown caught-paused "$ax" "$ay" || fail "the caught animal is still on the board"
-caught=$shown
+sleep 0.4
+floor_shown() {
+    caught=$(shot caught-paused)
+    probe floor "$caught" "$ax" "$ay" "$bx" "$by"
+}
+await 5 floor_shown || fail "the caught animal is still on the board"
 
 # --- A pause: the clock stands still.
 sleep 1.2
@@ -148,6 +145,7 @@ clock_moved() {
 }
 sleep 1
 await 5 clock_moved || fail "the clock did not run again after restoring"
+activate "$window"
 
 # --- The rules window: transient for the main window, and minimising it
 # never strands the main window.
