@@ -32,6 +32,9 @@ declare -A window_manager_of=()
 
 end_everything() {
     local running i pid
+    # A copy of the script (a subshell) that a signal ends before it has
+    # set up its own ending leaves the script's programs be.
+    [ "$BASHPID" = "$$" ] || exit
     jobs -pr >"$tmp/running"
     mapfile -t running <"$tmp/running"
     for ((i = ${#running[@]} - 1; i >= 0; i--)); do
@@ -278,13 +281,23 @@ same() {
 }
 
 # wait_at_most PID SECONDS: waits for a program started here and gives its
-# exit code; one still running after SECONDS is killed.
+# exit code; one still running after SECONDS is killed. The timer starts
+# with no EXIT trap: killed before it has become sleep, it is a copy of the
+# script, which would run the trap and end the script's programs.
 wait_at_most() {
-    local status=0
-    (sleep "$2" && kill -KILL "$1") >/dev/null 2>&1 &
-    local watchdog=$!
+    local timer ended status=0
+    trap - EXIT
+    sleep "$2" &
+    timer=$!
+    trap end_everything EXIT
+    wait -n -p ended "$1" "$timer" || status=$?
+    if [ "$ended" != "$timer" ]; then
+        kill "$timer" 2>/dev/null || true
+        wait "$timer" 2>/dev/null || true
+        return "$status"
+    fi
+    kill -KILL "$1" 2>/dev/null || true
+    status=0
     wait "$1" 2>/dev/null || status=$?
-    kill "$watchdog" 2>/dev/null || true
-    wait "$watchdog" 2>/dev/null || true
     return "$status"
 }
