@@ -28,7 +28,7 @@ esac
 
 build_packages=(cmake make ninja-build g++ pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
                 qt6-l10n-tools qt6-tools-dev fonts-liberation fonts-dejavu-core groff-base)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream shared-mime-info dpkg-dev file
+test_packages=(xvfb xauth openbox xdotool x11-utils imagemagick desktop-file-utils appstream shared-mime-info dpkg-dev file
                lintian man-db locales weston qt6-wayland xfwm4 dbus-daemon clang libclang-rt-14-dev lld llvm clang-format clang-tidy strace)
 
 source tools/packages.sh

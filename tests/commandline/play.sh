@@ -19,8 +19,6 @@ game=$1
 version=$2
 broken=$3
 
-source "$(dirname "$0")/../processes.sh"
-
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -28,24 +26,13 @@ fail() {
 }
 
 # A private X server for the rows that want one, and a display number that
-# nothing listens on for the rows that want a refusal.
-source "$(dirname "$0")/../xsession.sh"
-xsession_start || { echo "the X session did not start" >&2; exit 1; }
+# nothing listens on for the rows that want a refusal. The server wants the
+# key that xvfb-run made for it: a program without it is refused too.
+source "$(dirname "$0")/../session.sh"
+x_session
 x11=$DISPLAY
 refused=":$(( ${x11#:} + 50 ))"
 unset DISPLAY
-
-# And one that wants a key the program does not have: Xlib says so on stderr
-# before the program's own line.
-cookie=$(mktemp)
-{ printf '\377\377\0\0\0\0\0\022MIT-MAGIC-COOKIE-1\0\020'; head -c 16 /dev/urandom; } >"$cookie"
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -auth "$cookie" -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-pids+=($!)
-for _ in {1..50}; do [ -s "$displayfile" ] && break; sleep 0.1; done
-locked=":$(cat "$displayfile")"
-rm -f "$displayfile"
-[ "$locked" != ":" ] || { echo "the second Xvfb did not start" >&2; exit 1; }
 
 no_display="zembliki: Gra potrzebuje ekranu graficznego"
 see_help="Zobacz „zembliki --help”\\.\$"
@@ -89,17 +76,6 @@ rows=(
     "plain start, stderr closed|-|x11|0|||Zembliki|stderr closed"
 )
 
-# window_appears TITLE TENTHS: waits up to TENTHS tenths of a second for a
-# window of that title on the X server.
-window_appears() {
-    local tries
-    for ((tries = 0; tries < $2; tries++)); do
-        DISPLAY=$x11 xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 for row in "${rows[@]}"; do
     IFS='|' read -r name arguments display code out err window stream <<<"$row"
     [ "$arguments" = - ] && arguments=""
@@ -110,11 +86,13 @@ for row in "${rows[@]}"; do
     environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XAUTHORITY)
     case "$display" in
         refused) environment+=("DISPLAY=$refused") ;;
-        locked) environment+=("DISPLAY=$locked" "XAUTHORITY=/nonexistent") ;;
-        x11) environment+=("DISPLAY=$x11") ;;
+        locked) environment+=("DISPLAY=$x11" "XAUTHORITY=/nonexistent") ;;
+        x11) environment+=("DISPLAY=$x11" "XAUTHORITY=$XAUTHORITY") ;;
     esac
-    stdout=$(mktemp)
-    stderr=$(mktemp)
+    stdout=$tmp/stdout
+    stderr=$tmp/stderr
+    : >"$stdout"
+    : >"$stderr"
     case "$stream" in
         "stdin closed") "${environment[@]}" "$game" "${words[@]}" <&- >"$stdout" 2>"$stderr" & ;;
         "stdout full") "${environment[@]}" "$game" "${words[@]}" >/dev/full 2>"$stderr" & ;;
@@ -124,22 +102,21 @@ for row in "${rows[@]}"; do
         *) "${environment[@]}" "$game" "${words[@]}" >"$stdout" 2>"$stderr" & ;;
     esac
     pid=$!
-    pids+=("$pid")
 
     appeared=no
     case "$window" in
         no) ;;
         headless) sleep 1.5; kill -0 "$pid" 2>/dev/null && appeared=headless ;;
-        *) window_appears "$window" 50 && appeared=$window ;;
+        *) DISPLAY=$x11 window "$window" "$pid" >/dev/null && appeared=$window ;;
     esac
     if [ "$appeared" != no ]; then
         kill -TERM "$pid"
     fi
     status=0
-    wait_bounded "$pid" 10 || status=$?
+    wait_at_most "$pid" 10 || status=$?
     # A window must never appear where none is expected.
     if [ "$window" = no ] && [ "$display" = x11 ] &&
-        DISPLAY=$x11 xdotool search --onlyvisible --classname '^zembliki$' >/dev/null 2>&1; then
+        DISPLAY=$x11 windows --classname '^zembliki$' >/dev/null; then
         appeared=yes
     fi
 
@@ -161,9 +138,7 @@ for row in "${rows[@]}"; do
         [ "$(wc -l <"$stderr")" -eq 1 ] || fail "$name: stderr is not one line: $(cat "$stderr")"
     fi
     printf '%-45s exit %s, window %s\n' "$name" "$status" "$appeared"
-    rm -f "$stdout" "$stderr"
 done
 
-rm -f "$cookie"
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: ${#rows[@]} command lines"

@@ -18,34 +18,28 @@ wm=$3
 mkdir -p "$out"
 rm -f "$out"/endbox-"$wm"-*.png
 
-source "$(dirname "$0")/../processes.sh"
-
 fail() {
     echo "FAIL (end boxes, $wm): $*" >&2
     exit 1
 }
-source "$(dirname "$0")/windows.sh"
-source "$(dirname "$0")/../xsession.sh"
-xsession_start "$wm" || fail "the X session did not start"
-
-work=$(mktemp -d)
-trap 'end_started_processes; rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data
+source "$(dirname "$0")/../session.sh"
+x_session "$wm"
+export XDG_DATA_HOME=$tmp/data
 
 template=$out/endbox-$wm-title.png
-title_template Zembliki "$template" || fail "no picture of the title could be made"
+title_picture "$template"
 
-# The box: the window titled Zembliki that is transient for another.
-box_window() {
+# transient WINDOW: the window is transient for another (the box, not the
+# main window, both titled Zembliki).
+transient() {
+    [[ $(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null) == *"window id"* ]]
+}
+
+# box_of PID: the box of the probe PID.
+box_of() {
     local window
-    for _ in {1..100}; do
-        for window in $(visible_windows --name '^Zembliki$' 2>/dev/null); do
-            if [[ $(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null) == *"window id"* ]]; then
-                echo "$window"
-                return 0
-            fi
-        done
-        sleep 0.1
+    for window in $(windows --all --pid "$1" --name '^Zembliki$'); do
+        transient "$window" && echo "$window" && return 0
     done
     return 1
 }
@@ -54,19 +48,18 @@ declare -A locale=([pl]=pl_PL.UTF-8 [en]=en_US.UTF-8)
 for language in pl en; do
     for level in beginner intermediate expert; do
         env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${locale[$language]}" QT_QPA_PLATFORM=xcb \
-            "$endbox" "$level" >"$work/endbox.log" 2>&1 &
+            "$endbox" "$level" >"$tmp/endbox.log" 2>&1 &
         probe_pid=$!
-        pids+=("$probe_pid")
-        box=$(box_window) || fail "$language, $level: no end box opened"
+        box=$(await 30 box_of "$probe_pid") || fail "$language, $level: no end box opened: $(cat "$tmp/endbox.log")"
         check_centred "$box" "end-of-game box ($language, $level)"
-        read -r x y w h left right top bottom < <(window_frame "$box")
         whole=yes
         title_whole "$box" "$template" || whole=no
+        read -r x y w h left right top bottom < <(frame "$box")
         echo "$language $level: client ${w}x$h, frame $left $right $top $bottom, $((left + w + right)) wide;" \
             "the whole title shown: $whole"
-        import -window root -crop "$((left + w + right + 16))x$((top + h + bottom + 16))+$((x - left - 8))+$((y - top - 8))" \
-            +repage "png:$out/endbox-$wm-$language-$level.png"
-        [ "$whole" = yes ] || fail "$language, $level: the title is cut short ($out/endbox-$wm-$language-$level.png)"
+        picture=$out/endbox-$wm-$language-$level.png
+        screenshot "$picture" "$((left + w + right + 16))x$((top + h + bottom + 16))+$((x - left - 8))+$((y - top - 8))"
+        [ "$whole" = yes ] || fail "$language, $level: the title is cut short ($picture)"
         kill "$probe_pid"
         wait "$probe_pid" 2>/dev/null || true
     done

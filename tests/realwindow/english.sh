@@ -14,21 +14,17 @@ out=$2
 mkdir -p "$out"
 rm -f "$out"/english-openbox-*.png
 
-source "$(dirname "$0")/../processes.sh"
-
 fail() {
     echo "FAIL (English): $*" >&2
     exit 1
 }
-source "$(dirname "$0")/windows.sh"
-source "$(dirname "$0")/../xsession.sh"
-xsession_start openbox || fail "the X session did not start"
+source "$(dirname "$0")/../session.sh"
+x_session openbox
 # The title as openbox draws it whole, to look for in the end box's title bar.
-title_template Zembliki "$out/english-openbox-title.png" || fail "no picture of the title could be made"
+title_picture "$out/english-openbox-title.png"
 
 shot() {
-    import -window root "png:$out/english-openbox-$1.png"
-    echo "$out/english-openbox-$1.png"
+    screenshot "$out/english-openbox-$1.png"
 }
 
 # A few best scores of the test's own.
@@ -41,10 +37,8 @@ printf 'zembliki-scores 1\nintermediate\t340\t2026-12-16T08:45:27Z\t-\tJan Kowal
 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$game" --seed 1216 \
     >"$out/game-english.log" 2>&1 &
 game_pid=$!
-pids+=("$game_pid")
-window=$(window_titled Zembliki)
-[ -n "$window" ] || fail "no window titled Zembliki"
-xdotool windowactivate --sync "$window"
+window=$(window Zembliki "$game_pid") || fail "no window titled Zembliki"
+activate "$window"
 sleep 0.5
 shot main
 
@@ -60,16 +54,15 @@ sleep 0.3
 opens() {
     local title=$1 name=$2 opened
     shift 2
-    xdotool windowactivate --sync "$window"
+    activate "$window"
     for key in "$@"; do
         sleep 0.3
         xdotool key "$key"
     done
-    opened=$(window_titled "$title")
-    [ -n "$opened" ] || fail "no window titled $title opened"
+    opened=$(window "$title" "$game_pid") || fail "no window titled $title opened"
     sleep 0.5
     shot "$name"
-    enter_closes "$opened" "$title"
+    enter_closes "$opened"
 }
 
 opens Rules rules F1
@@ -78,45 +71,29 @@ opens "About Zembliki" about alt+h a
 opens "Best scores" scores F4
 
 # A whole game, F2, at the level the Level menu starts on: 30 seconds later
-# the end box opens over the main window, titled as the game is. Looked for
-# from a few seconds before then, twice a second: each look starts three
-# programs.
-xdotool windowactivate --sync "$window"
-sleep 0.3
+# the end box opens over the main window, titled as the game is.
+activate "$window"
 xdotool key F2
-sleep 27
-box=""
-for _ in {1..60}; do
-    box=$(other_visible_window "$window" --name '^Zembliki$' || true)
-    [ -n "$box" ] && break
-    sleep 0.5
-done
-[ -n "$box" ] || fail "no box opened at the end of the game"
-sleep 0.5
+sleep 25
+end_box() {
+    windows --all --pid "$game_pid" --name '^Zembliki$' | grep -vx "$window"
+}
+box=$(await 30 end_box) || fail "no box opened at the end of the game"
 title_whole "$box" "$out/english-openbox-title.png" || fail "the end box's title is cut short"
 shot end-box
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
-box_shown() { visible_windows --name '^Zembliki$' | grep -qx "$box"; }
-for _ in {1..30}; do
-    box_shown || break
-    sleep 0.1
-done
-box_shown && fail "Enter did not close the end box"
+enter_closes "$box"
 
 # The result made its level's ten: the best scores window opens on it, in
 # English, and Enter keeps the name as it stands.
-record=$(window_titled "Best scores")
-[ -n "$record" ] || fail "no best scores window after a game that made the table"
+record=$(window "Best scores" "$game_pid") || fail "no best scores window after a game that made the table"
 sleep 0.5
 shot record
-enter_closes "$record" "Best scores"
-shot after-game >/dev/null
+enter_closes "$record"
+shot after-game
 
-xdotool windowactivate --sync "$window"
+activate "$window"
 xdotool key alt+F4 2>/dev/null || true
-wait_bounded "$game_pid" 10 || fail "the program ended with an error"
+wait_at_most "$game_pid" 10 || fail "the program ended with an error"
 if [ -s "$out/game-english.log" ]; then
     echo "the program printed:"
     cat "$out/game-english.log"

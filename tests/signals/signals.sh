@@ -29,7 +29,6 @@ limit=$2
 work=$3
 rm -rf "$work"
 mkdir -p "$work"
-source "$(dirname "$0")/../processes.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -42,20 +41,15 @@ rounds=0 early=0 slowest=0 wayland_rounds=0
 
 # Two X servers, one for the end-of-game box, which takes a whole game to
 # come, and one for the rest; and a Wayland compositor.
-source "$(dirname "$0")/../xsession.sh"
-source "$(dirname "$0")/../realwindow/windows.sh"
-xsession_start || fail "the X session did not start"
+source "$(dirname "$0")/../session.sh"
+x_session
 x11=$DISPLAY
-xsession_start || fail "the second X session did not start"
+x_session
 x11_end=$DISPLAY
 unset DISPLAY
-[ -n "${XDG_RUNTIME_DIR:-}" ] || fail "XDG_RUNTIME_DIR is not set"
-socket=wayland-signals-$$
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket="$socket" \
-    --idle-time=0 --no-config >/dev/null 2>&1 &
-pids+=($!)
-for _ in {1..50}; do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+wayland_session "$work/weston.log"
+socket=$WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
 
 on_x11=(env -u WAYLAND_DISPLAY DISPLAY="$x11" QT_QPA_PLATFORM=xcb)
 on_x11_end=(env -u WAYLAND_DISPLAY DISPLAY="$x11_end" QT_QPA_PLATFORM=xcb)
@@ -81,7 +75,6 @@ start() {
     game_errors=$work/game-$started.err
     "${launcher[@]}" env "${signals[@]}" "$game" "${arguments[@]}" >/dev/null 2>"$game_errors" &
     game_pid=$!
-    pids+=("$game_pid")
     while [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$shell" ]; do :; done
 }
 
@@ -91,7 +84,7 @@ ends_cleanly() {
     local before after status=0
     before=$(date +%s%N)
     kill -s "$2" "$1" 2>/dev/null || true
-    wait_bounded "$1" "$limit" || status=$?
+    wait_at_most "$1" "$limit" || status=$?
     after=$(date +%s%N)
     [ "$status" -eq 0 ] || fail "$3: SIG$2 ended the program with exit code $status"
     local took=$(((after - before) / 1000000))
@@ -147,58 +140,38 @@ timing_round() {
         fail "$platform, ${delay}s after start: start-up had begun ($threads threads) without the signal handlers"
     # Before main: nothing can be caught yet.
     kill -s "$signal" "$game_pid" 2>/dev/null || true
-    wait_bounded "$game_pid" "$limit" || true
+    wait_at_most "$game_pid" "$limit" || true
     early=$((early + 1))
 }
 
+# window_on DISPLAY TITLE: the game's window of that title on that display.
 window_on() {
-    DISPLAY=$1 window_titled "$2" 10
-}
-
-# activate DISPLAY WINDOW: gives the window the focus, and sees that it has
-# it (xdotool's --sync gives up after a while, saying nothing). A window
-# manager on a busy machine may be slow to grant it.
-activate() {
-    for _ in {1..20}; do
-        DISPLAY=$1 xdotool windowactivate "$2" 2>/dev/null || true
-        for _ in {1..5}; do
-            [ "$(DISPLAY=$1 xdotool getactivewindow 2>/dev/null)" = "$2" ] && return 0
-            sleep 0.1
-        done
-    done
-    fail "the window manager on $1 did not activate window $2;" \
-        "active: $(DISPLAY=$1 xprop -root _NET_ACTIVE_WINDOW 2>&1);" \
-        "window: $(DISPLAY=$1 xprop -id "$2" WM_STATE _NET_WM_STATE WM_NAME 2>&1 | tr '\n' ' ');" \
-        "window manager: $(DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
+    DISPLAY=$1 window "$2" "$game_pid"
 }
 
 # --- The end-of-game box: a game started now ends in 30 seconds. -----------
 start "${on_x11_end[@]}" -- -geometry +20+40
 end_pid=$game_pid
-window=$(window_on "$x11_end" Zembliki)
-[ -n "$window" ] || fail "no window for the end-of-game box's game"
-end_main=$window
-activate "$x11_end" "$window"
+end_main=$(window_on "$x11_end" Zembliki) || fail "no window for the end-of-game box's game"
+DISPLAY=$x11_end activate "$end_main"
 DISPLAY=$x11_end xdotool key F2
 game_started=$EPOCHSECONDS
 
 # --- Ignored at start, ignored for good. ------------------------------------
 for signal in HUP INT; do
     start ignoring "$signal" "${on_x11[@]}"
-    [ -n "$(window_on "$x11" Zembliki)" ] || fail "no window with SIG$signal ignored"
+    window=$(window_on "$x11" Zembliki) || fail "no window with SIG$signal ignored"
     kill -s "$signal" "$game_pid"
     sleep 0.5
-    DISPLAY=$x11 visible_windows --name '^Zembliki$' >/dev/null ||
-        fail "SIG$signal, ignored at start, ended the program"
+    DISPLAY=$x11 shown "$window" || fail "SIG$signal, ignored at start, ended the program"
     ends_cleanly "$game_pid" TERM "SIG$signal ignored at start"
 done
 
 # --- In the rules and About windows. ----------------------------------------
 for modal in "Zasady gry" "O programie"; do
     start "${on_x11[@]}"
-    window=$(window_on "$x11" Zembliki)
-    [ -n "$window" ] || fail "no window titled Zembliki"
-    activate "$x11" "$window"
+    window=$(window_on "$x11" Zembliki) || fail "no window titled Zembliki"
+    DISPLAY=$x11 activate "$window"
     if [ "$modal" = "Zasady gry" ]; then
         DISPLAY=$x11 xdotool key F1
     else
@@ -206,7 +179,7 @@ for modal in "Zasady gry" "O programie"; do
         sleep 0.3
         DISPLAY=$x11 xdotool key o
     fi
-    [ -n "$(window_on "$x11" "$modal")" ] || fail "no window titled $modal"
+    window_on "$x11" "$modal" >/dev/null || fail "no window titled $modal"
     ends_cleanly "$game_pid" "${signals[rounds % 3]}" "the window $modal"
 done
 
@@ -224,12 +197,10 @@ while [ "$passes" -lt 2 ] || [ $((EPOCHSECONDS - game_started)) -lt 31 ]; do
 done
 
 # --- In the end-of-game box. -------------------------------------------------
-box=""
-for _ in {1..100}; do
-    box=$(DISPLAY=$x11_end other_visible_window "$end_main" --name '^Zembliki$') && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "the end-of-game box did not open"
+end_box() {
+    DISPLAY=$x11_end windows --all --pid "$end_pid" --name '^Zembliki$' | grep -vx "$end_main"
+}
+box=$(await 30 end_box) || fail "the end-of-game box did not open"
 DISPLAY=$x11_end check_centred "$box" "end-of-game box"
 ends_cleanly "$end_pid" HUP "the end-of-game box"
 

@@ -30,24 +30,20 @@ figures=$out/soak-figures.txt
 samples=$out/soak-samples.txt
 rm -f "$out"/soak-*.png "$samples" "$figures"
 
-source "$(dirname "$0")/../processes.sh"
-
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$figures" ] && cat "$figures" >&2
     exit 1
 }
 
-source "$(dirname "$0")/../xsession.sh"
-xsession_start || fail "the X session did not start"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+source "$(dirname "$0")/../session.sh"
+x_session
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$tmp}
 
 QT_QPA_PLATFORM=xcb "$game" &
 game_pid=$!
-pids+=("$game_pid")
-window=$(window_titled Zembliki 30)
-[ -n "$window" ] || fail "no window titled Zembliki"
-xdotool windowactivate --sync "$window"
+window=$(window Zembliki "$game_pid") || fail "no window titled Zembliki"
+activate "$window"
 sleep 0.5
 
 started=$EPOCHSECONDS
@@ -61,12 +57,9 @@ elapsed() { echo $((EPOCHSECONDS - started)); }
         sleep "$sample_every"
     done
 ) &
-pids+=($!)
 
 # Where the window and its board are on the screen.
-read -r wx wy ww wh < <(xwininfo -id "$window" |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+read -r wx wy ww wh _ < <(frame "$window")
 board_x=$wx
 board_y=$((wy + wh - 550))
 
@@ -81,7 +74,8 @@ alive() {
 # the best scores, which follow the game-over box when the result made the
 # table.
 dialog() {
-    other_visible_window "$window" --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null
+    windows --all --pid "$game_pid" --name '^(Zasady gry|O programie|Zembliki|Najlepsze wyniki)$' 2>/dev/null |
+        grep -vx -m 1 "$window"
 }
 
 close_dialogs() {
@@ -202,8 +196,8 @@ alive
 # Still answering: the window is there, and F2 changes what it shows.
 close_all_dialogs
 focus_game
-xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is no longer shown"
-[ "$(visible_windows --name '^Zembliki$' | head -n 1)" = "$window" ] || fail "xdotool no longer finds the window"
+shown "$window" || fail "the window is no longer shown"
+[ "$(windows --name '^Zembliki$' | head -n 1)" = "$window" ] || fail "xdotool no longer finds the window"
 import -window "$window" "png:$out/soak-before-f2.png"
 key F2
 sleep 1.5

@@ -20,49 +20,36 @@ work=$4
 rm -rf "$work"
 mkdir -p "$work"
 
-source "$(dirname "$0")/../processes.sh"
-
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+source "$(dirname "$0")/../session.sh"
 
-# Waits up to five seconds for a line matching $2 in file $1.
-await() {
-    for _ in {1..50}; do
-        grep -qE -- "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
+# logged FILE PATTERN: waits for a line matching PATTERN in FILE.
+logged() {
+    await 30 grep -qE -- "$2" "$1"
 }
 
 # Ends the program with SIGTERM: it must end cleanly, within ten seconds.
 end_cleanly() {
     kill -TERM "$1"
     local status=0
-    wait_bounded "$1" 10 || status=$?
+    wait_at_most "$1" 10 || status=$?
     [ "$status" -eq 0 ] || fail "$2: the program ended with exit code $status after SIGTERM"
 }
 
-[ -n "${XDG_RUNTIME_DIR:-}" ] || fail "XDG_RUNTIME_DIR is not set"
-socket=wayland-zembliki-$$
-# Pixman draws the pixels the screenshot needs; --debug lets the screenshot be taken.
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --debug \
-    --socket="$socket" --idle-time=0 --no-config \
-    >"$work/weston.log" 2>&1 &
-pids+=($!)
-for _ in {1..50}; do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+wayland_session "$work/weston.log"
+socket=$WAYLAND_DISPLAY
 
 # --- Native Wayland ---------------------------------------------------------
 protocol=$work/native.protocol
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$game" >"$work/native.out" 2>"$protocol" &
 game_pid=$!
-pids+=("$game_pid")
 
-await "$protocol" 'xdg_surface@[0-9]+\.ack_configure' || fail "the window was never configured"
-await "$protocol" 'wl_surface@[0-9]+\.commit' || fail "the window never showed anything"
+logged "$protocol" 'xdg_surface@[0-9]+\.ack_configure' || fail "the window was never configured"
+logged "$protocol" 'wl_surface@[0-9]+\.commit' || fail "the window never showed anything"
 grep -qF "set_app_id(\"$id\")" "$protocol" || fail "the toplevel's app id is not $id"
 grep -qF 'set_title("Zembliki")' "$protocol" || fail "the toplevel's title is not Zembliki"
 min=$(grep -oE 'xdg_toplevel@[0-9]+\.set_min_size\([0-9]+, [0-9]+\)' "$protocol" | tail -n 1 | grep -oE '\(.*\)')
@@ -71,12 +58,15 @@ max=$(grep -oE 'xdg_toplevel@[0-9]+\.set_max_size\([0-9]+, [0-9]+\)' "$protocol"
 [ "${min#(780, }" != "$min" ] || fail "the window is not 780 wide: $min"
 echo "native: app id $id, title Zembliki, fixed size $min"
 
+# board_drawn: a screenshot of the compositor, wayland.png, shows the board.
+board_drawn() {
+    (cd "$work" && WAYLAND_DISPLAY="$socket" timeout 20 weston-screenshooter >/dev/null 2>&1) ||
+        fail "no screenshot of the compositor"
+    mv "$work"/wayland-screenshot-*.png "$work/wayland.png"
+    board=$(QT_QPA_PLATFORM=offscreen "$probe" locate "$work/wayland.png" 2>/dev/null)
+}
 sleep 1
-(cd "$work" && WAYLAND_DISPLAY="$socket" timeout 20 weston-screenshooter >/dev/null 2>&1) ||
-    fail "no screenshot of the compositor"
-mv "$work"/wayland-screenshot-*.png "$work/wayland.png"
-board=$(QT_QPA_PLATFORM=offscreen "$probe" locate "$work/wayland.png" 2>/dev/null) ||
-    fail "the board is not on the screen: $work/wayland.png"
+await 10 board_drawn || fail "the board is not on the screen: $work/wayland.png"
 echo "board drawn at $board"
 
 end_cleanly "$game_pid" "native"
@@ -117,13 +107,11 @@ env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$without/zembl
 # In a Wayland session with XWayland (here an X server of its own), Qt falls
 # back to X11 and the game opens as usual; Qt's note on the missing plugin
 # tells the player what to install.
-source "$(dirname "$0")/../xsession.sh"
-xsession_start || fail "the X session did not start"
+x_session
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" "$without/zembliki" \
     >"$work/fallback.out" 2>"$work/fallback.err" &
 game_pid=$!
-pids+=("$game_pid")
-[ -n "$(window_titled Zembliki)" ] || fail "no window through X11"
+window Zembliki "$game_pid" >/dev/null || fail "no window through X11"
 end_cleanly "$game_pid" "X11 fallback"
 # Qt notes the missing plugin, which tells the player what to install, and
 # nothing else: held back while the program connects, then passed on.
@@ -137,7 +125,6 @@ echo "without the Wayland plugin: a clear line when forced, X11 in a Wayland ses
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client "$game" \
     >"$work/session.out" 2>"$work/session.protocol" &
 game_pid=$!
-pids+=("$game_pid")
-await "$work/session.protocol" 'set_title\("Zembliki"\)' || fail "no Wayland window in a Wayland session"
+logged "$work/session.protocol" 'set_title\("Zembliki"\)' || fail "no Wayland window in a Wayland session"
 end_cleanly "$game_pid" "Wayland session"
 echo "PASS: $work"
