@@ -88,7 +88,8 @@ enter_closes "$record"
 await 10 grep -q . "$scores" || fail "the result was not saved"
 cp "$scores" "$tmp/scores-before"
 points=$(tail -n 1 "$scores" | cut -f 3)
-echo "played: $clicks clicks, $points points"
+course=$(tail -n 1 "$scores" | cut -f 6)
+echo "played: $clicks clicks, $points points, a course of $((${#course} * 3 / 4)) bytes"
 [ "$points" -gt 0 ] || fail "no points made in $clicks clicks"
 
 # --- Watched: F4, Enter on the result's row (the only one), then 4.
