@@ -6,7 +6,7 @@
 // How one game went, as the bytes that play it again exactly: the length of
 // a tick, the board's size, then each tick and each press in their order,
 // and within a tick each number the rules drew at random, in no more bits
-// than its bound needs. A game of thirty seconds takes some 400 bytes.
+// than its bound needs. A game of thirty seconds takes a few hundred bytes, some 500 with sixty presses.
 //
 //     version 8 bits, tick length in milliseconds 8, board width 12, height 12
 //     then step after step:
