@@ -4,7 +4,7 @@
 // to no points at all; and a course stays small.
 
 #include "courseplayer.h"
-#include "scriptedrandom.h"
+#include "scriptedgame.h"
 
 #include <QTest>
 
@@ -16,9 +16,9 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-constexpr double TickLength = 0.2;
-constexpr int BoardWidth = 780;
-constexpr int BoardHeight = 550;
+using ScriptedGame::BoardHeight;
+using ScriptedGame::BoardWidth;
+using ScriptedGame::TickLength;
 
 // What a player sees of a game at one moment.
 struct TState
