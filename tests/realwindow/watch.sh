@@ -124,7 +124,7 @@ played_box=$out/watch-played-box.png watched_box=$out/watch-watched-box.png
 [ "$(identify -format %wx%h "$played_box")" = "$(identify -format %wx%h "$watched_box")" ] ||
     fail "the boxes differ in size ($played_box, $watched_box)"
 differ=$(convert "$played_box" "$watched_box" -compose difference -composite -threshold 0 -format %@ info:)
-read -r differ_h differ_y < <(sed 's/^[0-9]*x\([0-9]*\)+[0-9]*+\([0-9]*\)$/\1 \2/' <<<"$differ")
+IFS='x+' read -r _ differ_h _ differ_y <<<"$differ"
 box_h=$(identify -format %h "$played_box")
 echo "the boxes differ in $differ of ${box_h} rows"
 [ $((differ_y + differ_h)) -le $((box_h / 3)) ] ||
