@@ -5,7 +5,7 @@
 #
 # The game's libraries are compiled as one file each (a unity build), and
 # are analysed so: the checks walk every declaration of Qt's headers in each
-# file they read, so that a library read once costs a tenth of its files
+# file they read, so that a library read once costs far less than its files
 # read one by one. A unity build would hide a file that does not include
 # what it uses, so each of its files is also compiled on its own, syntax
 # only, with its library's command.
