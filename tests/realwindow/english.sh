@@ -31,8 +31,12 @@ shot() {
 export XDG_DATA_HOME=$out/data-english
 rm -rf "$XDG_DATA_HOME"
 mkdir -p "$XDG_DATA_HOME/zembliki"
-printf 'zembliki-scores 1\nintermediate\t340\t2026-12-16T08:45:27Z\t-\tJan Kowalski\nexpert\t120\t2026-12-16T09:01:02Z\t42\tjan\n' \
+printf 'zembliki-scores 3\n1\tintermediate\t340\t2026-12-16T08:45:27Z\t-\t-\tJan Kowalski\n2\texpert\t120\t2026-12-16T09:01:02Z\t42\t-\tjan\n' \
     >"$XDG_DATA_HOME/zembliki/scores.txt"
+# Read as the game reads it: a file it would not take whole would show its
+# problem in every picture of the scores.
+[ "$("$game" --scores 2>&1 | grep -c 'Jan Kowalski\| jan ')" = 2 ] ||
+    fail "the game does not read the test's scores: $("$game" --scores 2>&1)"
 
 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$game" --seed 1216 \
     >"$out/game-english.log" 2>&1 &

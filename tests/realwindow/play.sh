@@ -54,17 +54,22 @@ export XDG_DATA_HOME=$out/data-$wm
 rm -rf "$XDG_DATA_HOME"
 mkdir -p "$XDG_DATA_HOME/zembliki"
 {
-    echo "zembliki-scores 1"
+    echo "zembliki-scores 3"
     players=("Łucja Żółć" "Jan Kowalski" "Grzegorz Brzęczyszczykiewicz" "ola" "Zofia Ślązak")
+    number=0
     for level in beginner intermediate expert; do
         for place in {1..10}; do
             seed=-
             [ $((place % 3)) -eq 0 ] && seed=$((place * 1216))
-            printf '%s\t%d\t2026-12-%02dT1%d:%02d:00Z\t%s\t%s\n' "$level" $((460 - place * 40)) $((place + 5)) \
-                $((place % 10)) $((place * 5)) "$seed" "${players[place % 5]}"
+            printf '%d\t%s\t%d\t2026-12-%02dT1%d:%02d:00Z\t%s\t-\t%s\n' $((++number)) "$level" $((460 - place * 40)) \
+                $((place + 5)) $((place % 10)) $((place * 5)) "$seed" "${players[place % 5]}"
         done
     done
 } >"$XDG_DATA_HOME/zembliki/scores.txt"
+# Read as the game reads it, ten a level: a file it would not take whole
+# would show its problem in the scores window.
+[ "$(QT_QPA_PLATFORM=offscreen "$game" --scores 2>&1 | grep -c 'Ślązak')" = 6 ] ||
+    fail "the game does not read the test's scores: $(QT_QPA_PLATFORM=offscreen "$game" --scores 2>&1)"
 
 QT_QPA_PLATFORM=xcb "$game" --seed 1216 >"$out/game-$wm.log" 2>&1 &
 game_pid=$!
