@@ -6,6 +6,7 @@
 #   wayland_session LOG         a weston of the test's own
 #   await SECONDS COMMAND...    COMMAND again until it succeeds
 #   window TITLE [PID]          waits for the window of that title (of that process)
+#   box PID                     a box the program shows, titled as its main window
 #   windows SEARCH...           the visible windows that xdotool search finds
 #   activate WINDOW, enter_closes WINDOW, shown WINDOW
 #   screenshot FILE [AREA]      the screen, or an area of it, as a PNG file
@@ -141,6 +142,16 @@ window() {
     local found
     found=$(await 30 windows --all ${2:+--pid "$2"} --name "^$1\$") || return 1
     echo "${found%%$'\n'*}"
+}
+
+# box PID: a box of the program PID: a visible window titled Zembliki, as
+# its main window is, but transient for another.
+box() {
+    local window
+    for window in $(windows --all --pid "$1" --name '^Zembliki$'); do
+        [[ $(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null) == *"window id"* ]] && echo "$window" && return 0
+    done
+    return 1
 }
 
 # shown WINDOW: whether the window is on the screen.

@@ -29,28 +29,13 @@ export XDG_DATA_HOME=$tmp/data
 template=$out/endbox-$wm-title.png
 title_picture "$template"
 
-# transient WINDOW: the window is transient for another (the box, not the
-# main window, both titled Zembliki).
-transient() {
-    [[ $(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null) == *"window id"* ]]
-}
-
-# box_of PID: the box of the probe PID.
-box_of() {
-    local window
-    for window in $(windows --all --pid "$1" --name '^Zembliki$'); do
-        transient "$window" && echo "$window" && return 0
-    done
-    return 1
-}
-
 declare -A locale=([pl]=pl_PL.UTF-8 [en]=en_US.UTF-8)
 for language in pl en; do
     for level in beginner intermediate expert; do
         env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${locale[$language]}" QT_QPA_PLATFORM=xcb \
             "$endbox" "$level" >"$tmp/endbox.log" 2>&1 &
         probe_pid=$!
-        box=$(await 30 box_of "$probe_pid") || fail "$language, $level: no end box opened: $(cat "$tmp/endbox.log")"
+        box=$(await 30 box "$probe_pid") || fail "$language, $level: no end box opened: $(cat "$tmp/endbox.log")"
         check_centred "$box" "end-of-game box ($language, $level)"
         whole=yes
         title_whole "$box" "$template" || whole=no

@@ -2,10 +2,11 @@
 # A record made and watched again in the real window, as a player does it
 # under openbox: a whole game played with the mouse, its result named in the
 # record window; then F4, Enter on the result's row, and 4 for four times the
-# speed. The game watched again ends as the game played did: its status
-# box tells the same points at the same level, in the same pixels, under
-# its own first line. The best scores are not touched by it. Screenshots are left in
-# the output folder: the game's end, the game watched mid-way and its end.
+# speed. The game watched again ends as the game played did: its end box
+# tells the same points at the same level, in the same pixels, under its
+# own first line. The best scores are not touched by it. Screenshots are
+# left in the output folder: the game's end, the game watched mid-way and
+# its end.
 #
 #   watch.sh GAME PROBE OUTPUT_FOLDER
 set -euo pipefail
@@ -32,16 +33,6 @@ shot() {
 
 probe() {
     QT_QPA_PLATFORM=offscreen "$probe" "$@" 2>/dev/null
-}
-
-# box: the box the main window shows (titled Zembliki, as the main window is,
-# but transient for it).
-box() {
-    local window
-    for window in $(windows --all --pid "$game_pid" --name '^Zembliki$'); do
-        [[ $(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null) == *"window id"* ]] && echo "$window" && return 0
-    done
-    return 1
 }
 
 # box_picture WINDOW NAME: the box's inside, left as watch-NAME.png.
@@ -72,7 +63,7 @@ xdotool mousemove $((bx + 360)) $((by + 260)) click 1
 sleep 0.3
 xdotool key F2
 clicks=0
-until end_box=$(box); do
+until end_box=$(box "$game_pid"); do
     if animal=$(probe animal "$(shot playing)" "$bx" "$by"); then
         read -r ax ay <<<"$animal"
         xdotool mousemove "$ax" "$ay" click 1
@@ -113,7 +104,7 @@ sleep 3
 middle=$(shot watched-middle)
 sleep 0.5
 probe timechanged "$middle" "$(shot watched-later)" "$bx" "$by" || fail "the clock does not run in the replay"
-replay_box=$(await 30 box) || fail "the replay ended with no box"
+replay_box=$(await 30 box "$game_pid") || fail "the replay ended with no box"
 shot watched-end >/dev/null
 echo "watched at 4x in about $((EPOCHSECONDS - started)) s"
 titled Zembliki || fail "the title after the replay: $(xdotool getwindowname "$window")"
