@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program in English, in a real X server under openbox, as a player
 # whose language is English meets it: the main window with its Game menu
-# open, the rules window titled Rules, the About and best scores windows,
-# and, once a game has run out of time, the box that ends it, its title
-# whole. Each window is found by its English title, and its picture is left
-# in the output folder (english-openbox-*.png).
+# open, the rules window titled Rules, the About and best scores windows.
+# Each window is found by its English title, and its picture is left in the
+# output folder (english-openbox-*.png). A game in English, its end box, its
+# record and the game watched again are watch.sh's.
 #
 #   english.sh GAME OUTPUT_FOLDER
 set -euo pipefail
@@ -20,8 +20,6 @@ fail() {
 }
 source "$(dirname "$0")/../session.sh"
 x_session openbox
-# The title as openbox draws it whole, to look for in the end box's title bar.
-title_picture "$out/english-openbox-title.png"
 
 shot() {
     screenshot "$out/english-openbox-$1.png"
@@ -73,27 +71,6 @@ opens Rules rules F1
 # The About window, from the Help menu by keyboard.
 opens "About Zembliki" about alt+h a
 opens "Best scores" scores F4
-
-# A whole game, F2, at the level the Level menu starts on: 30 seconds later
-# the end box opens over the main window, titled as the game is.
-activate "$window"
-xdotool key F2
-sleep 25
-end_box() {
-    windows --all --pid "$game_pid" --name '^Zembliki$' | grep -vx "$window"
-}
-box=$(await 30 end_box) || fail "no box opened at the end of the game"
-title_whole "$box" "$out/english-openbox-title.png" || fail "the end box's title is cut short"
-shot end-box
-enter_closes "$box"
-
-# The result made its level's ten: the best scores window opens on it, in
-# English, and Enter keeps the name as it stands.
-record=$(window "Best scores" "$game_pid") || fail "no best scores window after a game that made the table"
-sleep 0.5
-shot record
-enter_closes "$record"
-shot after-game
 
 activate "$window"
 xdotool key alt+F4 2>/dev/null || true

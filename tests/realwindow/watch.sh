@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# A record made and watched again in the real window, as a player does it
-# under openbox: a whole game played with the mouse, its result named in the
-# record window; then F4, Enter on the result's row, and 4 for four times the
+# A record made and watched again in the real window, as a player whose
+# language is English does it under openbox: a whole game played with the
+# mouse, its end box (its title whole), its result named in the record
+# window; then F4, Enter on the result's row, and 4 for four times the
 # speed. The game watched again ends as the game played did: its end box
 # tells the same points at the same level, in the same pixels, under its
 # own first line. The best scores are not touched by it. Screenshots are
-# left in the output folder: the game's end, the game watched mid-way and
-# its end.
+# left in the output folder (watch-*.png): the game's end, the record, the
+# best scores on the result, the game watched mid-way and its end.
 #
 #   watch.sh GAME PROBE OUTPUT_FOLDER
 set -euo pipefail
@@ -23,6 +24,8 @@ fail() {
 }
 source "$(dirname "$0")/../session.sh"
 x_session openbox
+# The title as openbox draws it whole, to look for in the end box's title bar.
+title_picture "$out/watch-title.png"
 export XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config
 scores=$XDG_DATA_HOME/zembliki/scores.txt
 
@@ -46,7 +49,8 @@ titled() {
     [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]
 }
 
-QT_QPA_PLATFORM=xcb "$game" --seed 1216 >"$out/watch-game.log" 2>&1 &
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$game" --seed 1216 \
+    >"$out/watch-game.log" 2>&1 &
 game_pid=$!
 window=$(window Zembliki "$game_pid") || fail "no window titled Zembliki"
 activate "$window"
@@ -71,10 +75,15 @@ until end_box=$(box "$game_pid"); do
     fi
     [ "$clicks" -lt 400 ] || fail "no end box after 400 clicks"
 done
+title_whole "$end_box" "$out/watch-title.png" || fail "the end box's title is cut short"
 shot played-end >/dev/null
 box_picture "$end_box" played-box
 enter_closes "$end_box"
-record=$(window "Najlepsze wyniki" "$game_pid") || fail "no record window after the game"
+# The result made the table: the best scores window opens on it, and Enter
+# keeps the name as it stands.
+record=$(window "Best scores" "$game_pid") || fail "no record window after the game"
+sleep 0.5
+shot record >/dev/null
 enter_closes "$record"
 await 10 grep -q . "$scores" || fail "the result was not saved"
 cp "$scores" "$tmp/scores-before"
@@ -86,7 +95,7 @@ echo "played: $clicks clicks, $points points, a course of $((${#course} * 3 / 4)
 # --- Watched: F4, Enter on the result's row (the only one), then 4.
 activate "$window"
 xdotool key F4
-table=$(window "Najlepsze wyniki" "$game_pid") || fail "F4 opened no best scores window"
+table=$(window "Best scores" "$game_pid") || fail "F4 opened no best scores window"
 # Shift+Tab from OK, which has the focus, to the table: its first row.
 activate "$table"
 sleep 0.3
@@ -95,11 +104,11 @@ sleep 0.3
 shot table >/dev/null
 xdotool key Return
 await 5 not shown "$table" || fail "Enter on the row left the best scores window open"
-await 10 titled "Zembliki – powtórka ×1" || fail "Enter on the row started no replay: $(xdotool getwindowname "$window")"
+await 10 titled "Zembliki – replay ×1" || fail "Enter on the row started no replay: $(xdotool getwindowname "$window")"
 activate "$window"
 started=$EPOCHSECONDS
 xdotool key 4
-await 5 titled "Zembliki – powtórka ×4" || fail "4 did not speed the replay up: $(xdotool getwindowname "$window")"
+await 5 titled "Zembliki – replay ×4" || fail "4 did not speed the replay up: $(xdotool getwindowname "$window")"
 sleep 3
 middle=$(shot watched-middle)
 sleep 0.5
