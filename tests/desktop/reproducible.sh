@@ -28,14 +28,7 @@ first=$(find "$first_folder" -maxdepth 1 -name 'zembliki_*.deb')
 [ -n "$first" ] || fail "no .deb in $first_folder (the debpackage test makes it)"
 
 rm -rf "$work"
-mkdir -p "$work/source"
-# The sources without the build folders and the repository, with the time
-# of the copy rather than their own.
-# The build folders beside the sources may come and go meanwhile (the
-# sanitizer build starts beside the tests): tar tells that with status 1,
-# which is no fault of the copy.
-{ tar -C "$source" --exclude='./build*' --exclude=./.git --warning=no-file-changed -cf - . || [ $? -eq 1 ]; } |
-    tar -C "$work/source" -xmf -
+"$(dirname "$0")/../copysources.sh" "$source" "$work/source"
 
 # The build folder's own settings, so that only the folder and the time differ.
 setting() {

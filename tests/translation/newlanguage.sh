@@ -28,12 +28,7 @@ done
 copy=$work/source
 ts=$copy/translations/zembliki_$language.ts
 rm -rf "$work"
-mkdir -p "$copy"
-# The build folders beside the sources may come and go meanwhile (the
-# sanitizer build starts beside the tests): tar tells that with status 1,
-# which is no fault of the copy.
-{ tar -C "$source" --exclude='./build*' --exclude=./.git --warning=no-file-changed -cf - . || [ $? -eq 1 ]; } |
-    tar -C "$copy" -xf -
+"$(dirname "$0")/../copysources.sh" "$source" "$copy"
 [ ! -e "$ts" ] || fail "the sources hold $ts already"
 
 # The build folder's own compiler and launcher; no tests, no optimising and so
